@@ -1,0 +1,124 @@
+#include "app/Form1.h"
+
+#include "forms/Fonts.h"
+#include "forms/Form.h"
+#include "forms/Twips.h"
+#include "model/Module1.h"
+
+#include <QApplication>
+#include <QIcon>
+#include <QMenuBar>
+#include <QMessageBox>
+
+using namespace Module1;
+
+Form1::Form1(QWidget *parent) : QMainWindow(parent)
+{
+    setWindowTitle(QStringLiteral("Лабораторно-исследовательский модуль \" Велмарис \""));
+    setWindowIcon(QIcon(QStringLiteral(":/icon.png")));
+    setFont(forms::MakeFont(forms::DefaultFontSpec()));
+
+    auto *client = new QWidget(this);
+    client->setAutoFillBackground(true);
+    QPalette pal = client->palette();
+    pal.setColor(QPalette::Window, QColor(0, 0, 255));
+    client->setPalette(pal);
+    setCentralWidget(client);
+
+    QMenuBar *bar = menuBar();
+    mnuKonst = AddItem(bar, QStringLiteral("&Конструкция"), &Form1::mnuKonst_Click);
+    mnuParam = bar->addMenu(QStringLiteral("&Параметры"));
+    smnuSel = AddItem(mnuParam, QStringLiteral("&Выбор трансформатора"), &Form1::smnuSel_Click);
+    sep = mnuParam->addSeparator();
+    smnuTECH = AddItem(mnuParam, QStringLiteral("&Технические данные трансформатора"),
+                       &Form1::smnuTECH_Click);
+    mnuSchem = AddItem(bar, QStringLiteral("&Схема"), &Form1::mnuSchem_Click);
+    mnuHarak = AddItem(bar, QStringLiteral("&Эксперимент"), &Form1::mnuHarak_Click);
+    mnuGraph = bar->addMenu(QStringLiteral("&Характеристики"));
+    smnuxx = AddItem(mnuGraph, QStringLiteral("&Характеристики холостого хода"), &Form1::smnuxx_Click);
+    smnukz = AddItem(mnuGraph, QStringLiteral("Х&арактеристики короткого замыкания"),
+                     &Form1::smnukz_Click);
+    smnuext = AddItem(mnuGraph, QStringLiteral("&Внешняя характеристика"), &Form1::smnuext_Click);
+    mnuAbout = AddItem(bar, QStringLiteral("&О Программе"), &Form1::mnuAbout_Click);
+    mnuExit = AddItem(bar, QStringLiteral("&Выход"), &Form1::mnuExit_Click);
+
+    // The client area below the menu is 10155 x 6135 twips.
+    const QSize client_size(forms::Px(10155), forms::Px(6135));
+    resize(client_size.width(), client_size.height() + bar->sizeHint().height());
+    move(forms::Px(795), forms::Px(1455) - bar->sizeHint().height());
+
+    EndProgram = [] { QCoreApplication::exit(0); };
+    forms::Form::SetOwnerWindow(this);
+}
+
+QAction *Form1::AddItem(QWidget *menu, const QString &caption, void (Form1::*handler)())
+{
+    auto *action = new QAction(caption, menu);
+    menu->addAction(action);
+    // Queued, so that a modal window opens after the menu has closed.
+    connect(action, &QAction::triggered, this, [this, handler] { (this->*handler)(); },
+            Qt::QueuedConnection);
+    return action;
+}
+
+void Form1::Form_Load()
+{
+    Params.EggArmed = True;
+    SelectType(TypeBuiltIn);
+    CalcLimits();
+}
+
+void Form1::mnuKonst_Click()
+{
+}
+
+void Form1::smnuSel_Click()
+{
+}
+
+void Form1::smnuTECH_Click()
+{
+}
+
+void Form1::mnuSchem_Click()
+{
+}
+
+void Form1::mnuHarak_Click()
+{
+}
+
+void Form1::OpenChart(std::uint8_t chart)
+{
+    Params.Chart = chart;
+}
+
+void Form1::smnuxx_Click()
+{
+    OpenChart(ChartNoLoad);
+}
+
+void Form1::smnukz_Click()
+{
+    OpenChart(ChartShortCircuit);
+}
+
+void Form1::smnuext_Click()
+{
+    OpenChart(ChartExternal);
+}
+
+void Form1::mnuAbout_Click()
+{
+}
+
+void Form1::mnuExit_Click()
+{
+    QMessageBox box(QMessageBox::Question, QStringLiteral("Выход"),
+                    QStringLiteral("  Вы хотите закончить работу?  "),
+                    QMessageBox::Yes | QMessageBox::No, this);
+    box.setDefaultButton(QMessageBox::Yes);
+    box.setEscapeButton(QMessageBox::No);
+    if (box.exec() == QMessageBox::Yes && EndProgram)
+        EndProgram();
+}

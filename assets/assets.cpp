@@ -1,0 +1,1 @@
+// The pictures live in the compiled-in resource file of this library.

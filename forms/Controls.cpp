@@ -1,0 +1,461 @@
+#include "forms/Controls.h"
+
+#include "forms/Form.h"
+#include "forms/Twips.h"
+
+#include <QFocusEvent>
+#include <QKeyEvent>
+#include <QMouseEvent>
+#include <QPainter>
+#include <algorithm>
+#include <cmath>
+
+namespace forms {
+
+void Placed::Move(float left, float top, float width, float height)
+{
+    left_ = left;
+    top_ = top;
+    width_ = width;
+    height_ = height;
+    AsWidget()->setGeometry(PxRect(left, top, width, height));
+    Placed_Moved();
+}
+
+// ---- Label -----------------------------------------------------------------
+
+Label::Label(QWidget *parent, float left, float top, float width, float height,
+             const QString &caption)
+    : QWidget(parent), caption_(caption)
+{
+    back_ = palette().color(QPalette::Button);
+    fore_ = palette().color(QPalette::ButtonText);
+    SetFont(DefaultFontSpec());
+    Move(left, top, width, height);
+}
+
+void Label::SetCaption(const QString &caption)
+{
+    if (caption == caption_)
+        return;
+    caption_ = caption;
+    update();
+}
+
+void Label::SetAlignment(Align a)
+{
+    align_ = a;
+    update();
+}
+
+void Label::SetTransparent(bool transparent)
+{
+    transparent_ = transparent;
+    update();
+}
+
+void Label::SetBackColor(const QColor &c)
+{
+    back_ = c;
+    update();
+}
+
+void Label::SetForeColor(const QColor &c)
+{
+    fore_ = c;
+    update();
+}
+
+void Label::SetFont(const FontSpec &spec)
+{
+    font_ = spec;
+    setFont(MakeFont(spec));
+    update();
+}
+
+void Label::SetFontSize(double points)
+{
+    font_.size = points;
+    SetFont(font_);
+}
+
+void Label::SetFontBold(bool bold)
+{
+    font_.bold = bold;
+    SetFont(font_);
+}
+
+void Label::SetFontItalic(bool italic)
+{
+    font_.italic = italic;
+    SetFont(font_);
+}
+
+QString Label::ShownText() const
+{
+    return IsSymbolFont(font_.name) ? SymbolText(caption_) : caption_;
+}
+
+void Label::paintEvent(QPaintEvent *)
+{
+    QPainter p(this);
+    if (!transparent_)
+        p.fillRect(rect(), back_);
+    p.setPen(fore_);
+    p.setFont(font());
+    int flags = Qt::AlignTop | Qt::TextSingleLine;
+    switch (align_) {
+    case Align::Left:
+        flags |= Qt::AlignLeft;
+        break;
+    case Align::Right:
+        flags |= Qt::AlignRight;
+        break;
+    case Align::Center:
+        flags |= Qt::AlignHCenter;
+        break;
+    }
+    p.setClipRect(rect());
+    // Centred text wider than the label spills over both edges evenly and is clipped.
+    QRect box = rect();
+    const int textWidth = QFontMetrics(font()).horizontalAdvance(ShownText());
+    if (align_ == Align::Center && textWidth > box.width())
+        box.adjust(-(textWidth - box.width()) / 2 - 1, 0, (textWidth - box.width()) / 2 + 1, 0);
+    p.drawText(box, flags, ShownText());
+}
+
+void Label::mouseReleaseEvent(QMouseEvent *e)
+{
+    if (e->button() == Qt::LeftButton && rect().contains(e->position().toPoint()) && Click)
+        Click();
+}
+
+void Label::mouseDoubleClickEvent(QMouseEvent *e)
+{
+    if (e->button() == Qt::LeftButton && DblClick)
+        DblClick();
+}
+
+// ---- Line ------------------------------------------------------------------
+
+Line::Line(QWidget *parent, float x1, float y1, float x2, float y2, const QColor &color,
+           int widthPixels)
+    : QWidget(parent), x1_(x1), y1_(y1), x2_(x2), y2_(y2), color_(color), width_(widthPixels)
+{
+    if (!color_.isValid())
+        color_ = palette().color(QPalette::WindowText);
+    setAttribute(Qt::WA_TransparentForMouseEvents);
+    Relayout();
+}
+
+void Line::SetPoints(float x1, float y1, float x2, float y2)
+{
+    x1_ = x1;
+    y1_ = y1;
+    x2_ = x2;
+    y2_ = y2;
+    Relayout();
+}
+
+void Line::SetColor(const QColor &c)
+{
+    color_ = c;
+    update();
+}
+
+void Line::Relayout()
+{
+    const int ax = Px(x1_), ay = Px(y1_), bx = Px(x2_), by = Px(y2_);
+    const int pad = width_;
+    setGeometry(QRect(QPoint(std::min(ax, bx) - pad, std::min(ay, by) - pad),
+                      QPoint(std::max(ax, bx) + pad, std::max(ay, by) + pad)));
+    update();
+}
+
+void Line::paintEvent(QPaintEvent *)
+{
+    QPainter p(this);
+    const QPoint origin = geometry().topLeft();
+    const QPoint a = QPoint(Px(x1_), Px(y1_)) - origin;
+    const QPoint b = QPoint(Px(x2_), Px(y2_)) - origin;
+    if (width_ <= 1) {
+        p.setPen(QPen(color_, 1));
+        p.drawLine(a, b);
+        return;
+    }
+    // A wide line grows to the right and downwards from its points, square-ended.
+    const int x0 = std::min(a.x(), b.x()), y0 = std::min(a.y(), b.y());
+    const int x1 = std::max(a.x(), b.x()), y1 = std::max(a.y(), b.y());
+    if (y0 == y1)
+        p.fillRect(QRect(x0, y0, x1 - x0 + 1, width_), color_);
+    else if (x0 == x1)
+        p.fillRect(QRect(x0, y0, width_, y1 - y0 + 1), color_);
+    else {
+        p.setPen(QPen(color_, width_, Qt::SolidLine, Qt::SquareCap));
+        p.drawLine(a, b);
+    }
+}
+
+// ---- Shape -----------------------------------------------------------------
+
+Shape::Shape(QWidget *parent, float left, float top, float width, float height) : QWidget(parent)
+{
+    setAttribute(Qt::WA_TransparentForMouseEvents);
+    border_ = palette().color(QPalette::WindowText);
+    Move(left, top, width, height);
+}
+
+void Shape::SetFill(const QColor &c)
+{
+    fill_ = c;
+    update();
+}
+
+void Shape::SetBorder(const QColor &c, int widthPixels)
+{
+    border_ = c;
+    borderWidth_ = widthPixels;
+    update();
+}
+
+void Shape::Placed_Moved()
+{
+    // Bring the new size to the screen now: the window may be busy in a
+    // handler that does not return to the event loop for a while.
+    if (parentWidget() && parentWidget()->isVisible())
+        parentWidget()->repaint(parentWidget()->rect());
+}
+
+void Shape::paintEvent(QPaintEvent *)
+{
+    QPainter p(this);
+    if (fill_.isValid())
+        p.fillRect(rect(), fill_);
+    if (border_.isValid() && borderWidth_ > 0) {
+        const int w = borderWidth_;
+        const QRect r = rect();
+        p.fillRect(QRect(r.left(), r.top(), r.width(), w), border_);
+        p.fillRect(QRect(r.left(), r.bottom() - w + 1, r.width(), w), border_);
+        p.fillRect(QRect(r.left(), r.top(), w, r.height()), border_);
+        p.fillRect(QRect(r.right() - w + 1, r.top(), w, r.height()), border_);
+    }
+}
+
+// ---- Picture ---------------------------------------------------------------
+
+Picture::Picture(QWidget *parent, float left, float top, float width, float height,
+                 const QPixmap &pixmap)
+    : QWidget(parent), pixmap_(pixmap)
+{
+    Move(left, top, width, height);
+}
+
+void Picture::SetPixmap(const QPixmap &p)
+{
+    pixmap_ = p;
+    update();
+}
+
+void Picture::SetStretch(bool stretch)
+{
+    stretch_ = stretch;
+    update();
+}
+
+void Picture::SetEnabled(bool enabled)
+{
+    enabled_ = enabled;
+    setAttribute(Qt::WA_TransparentForMouseEvents, !enabled);
+}
+
+void Picture::SetBorder(bool border)
+{
+    border_ = border;
+    update();
+}
+
+short Picture::ButtonCode(Qt::MouseButtons buttons)
+{
+    short code = 0;
+    if (buttons & Qt::LeftButton)
+        code |= 1;
+    if (buttons & Qt::RightButton)
+        code |= 2;
+    if (buttons & Qt::MiddleButton)
+        code |= 4;
+    return code;
+}
+
+short Picture::ShiftCode(Qt::KeyboardModifiers mods)
+{
+    short code = 0;
+    if (mods & Qt::ShiftModifier)
+        code |= 1;
+    if (mods & Qt::ControlModifier)
+        code |= 2;
+    if (mods & Qt::AltModifier)
+        code |= 4;
+    return code;
+}
+
+void Picture::paintEvent(QPaintEvent *)
+{
+    QPainter p(this);
+    QRect inner = rect();
+    if (border_) {
+        p.setPen(Qt::black);
+        p.drawRect(rect().adjusted(0, 0, -1, -1));
+        inner.adjust(1, 1, -1, -1);
+    }
+    if (pixmap_.isNull())
+        return;
+    if (stretch_)
+        p.drawPixmap(inner, pixmap_);
+    else
+        p.drawPixmap(inner.topLeft(), pixmap_);
+}
+
+void Picture::mousePressEvent(QMouseEvent *e)
+{
+    if (MouseDown)
+        MouseDown(ButtonCode(e->button()), ShiftCode(e->modifiers()), Twips(e->position().x()),
+                  Twips(e->position().y()));
+}
+
+void Picture::mouseMoveEvent(QMouseEvent *e)
+{
+    if (MouseMove)
+        MouseMove(ButtonCode(e->buttons()), ShiftCode(e->modifiers()), Twips(e->position().x()),
+                  Twips(e->position().y()));
+}
+
+void Picture::mouseReleaseEvent(QMouseEvent *e)
+{
+    if (MouseUp)
+        MouseUp(ButtonCode(e->button()), ShiftCode(e->modifiers()), Twips(e->position().x()),
+                Twips(e->position().y()));
+}
+
+// ---- TextBox ---------------------------------------------------------------
+
+TextBox::TextBox(QWidget *parent, float left, float top, float width, float height)
+    : QLineEdit(parent)
+{
+    setFrame(true);
+    Move(left, top, width, height);
+}
+
+void TextBox::SetLocked(bool locked)
+{
+    setReadOnly(locked);
+}
+
+void TextBox::keyPressEvent(QKeyEvent *e)
+{
+    if (KeyPress) {
+        short code = -1;
+        if (e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter)
+            code = 13;
+        else if (e->key() == Qt::Key_Backspace)
+            code = 8;
+        else if (!e->text().isEmpty() && !(e->modifiers() & Qt::ControlModifier) &&
+                 e->text().at(0).unicode() >= 32)
+            code = static_cast<short>(e->text().at(0).unicode());
+        if (code >= 0) {
+            const short original = code;
+            KeyPress(code);
+            if (code == 0)
+                return;
+            if (code != original && code >= 32 && !isReadOnly()) {
+                insert(QString(QChar(static_cast<char16_t>(code))));
+                return;
+            }
+        }
+    }
+    QLineEdit::keyPressEvent(e);
+}
+
+void TextBox::focusOutEvent(QFocusEvent *e)
+{
+    QLineEdit::focusOutEvent(e);
+    // Focus lost to another control of the same window; the window itself
+    // losing activation, or a popup opening, is no loss of focus.
+    if (e->reason() == Qt::ActiveWindowFocusReason || e->reason() == Qt::PopupFocusReason)
+        return;
+    if (LostFocus)
+        LostFocus();
+}
+
+// ---- Buttons ---------------------------------------------------------------
+
+CommandButton::CommandButton(QWidget *parent, float left, float top, float width, float height,
+                             const QString &caption)
+    : QPushButton(caption, parent)
+{
+    setAutoDefault(false);
+    setDefault(false);
+    Move(left, top, width, height);
+    connect(this, &QPushButton::clicked, this, [this] {
+        if (Click)
+            Click();
+    });
+}
+
+OptionButton::OptionButton(QWidget *parent, float left, float top, float width, float height,
+                           const QString &caption)
+    : QRadioButton(caption, parent)
+{
+    Move(left, top, width, height);
+    connect(this, &QRadioButton::clicked, this, [this] {
+        if (Click)
+            Click();
+    });
+}
+
+// ---- Timer -----------------------------------------------------------------
+
+Timer::Timer(Form *form, int intervalMs, bool enabled)
+    : QObject(form), form_(form), interval_(intervalMs), enabled_(enabled)
+{
+    timer_.setInterval(interval_);
+    connect(&timer_, &QTimer::timeout, this, [this] {
+        if (Tick)
+            Tick();
+    });
+    if (form_) {
+        form_->RegisterTimer(this);
+        connect(form_, &Form::firstPainted, this, [this] { Sync(); });
+    }
+    Sync();
+}
+
+Timer::~Timer()
+{
+    if (form_)
+        form_->UnregisterTimer(this);
+}
+
+void Timer::SetInterval(int ms)
+{
+    interval_ = ms;
+    timer_.setInterval(ms);  // restarts the count of a running timer
+    Sync();
+}
+
+void Timer::SetEnabled(bool enabled)
+{
+    enabled_ = enabled;
+    Sync();
+}
+
+void Timer::Sync()
+{
+    const bool run = enabled_ && interval_ > 0 && (!form_ || form_->WasPainted()) &&
+                     !(form_ && form_->IsUnloaded());
+    if (run && !timer_.isActive())
+        timer_.start();
+    else if (!run)
+        timer_.stop();
+}
+
+}  // namespace forms

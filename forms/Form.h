@@ -1,0 +1,89 @@
+// The base of every window but the main one: a fixed-size modal window laid
+// out in twips, with an optional persistent drawing surface.
+#pragma once
+
+#include <QDialog>
+#include <QImage>
+#include <QPointer>
+#include <vector>
+
+namespace forms {
+
+class Timer;
+
+class Form : public QDialog {
+    Q_OBJECT
+public:
+    enum class Frame {
+        Tool,       // thin caption with a close button, fixed size
+        NoCaption,  // thin fixed border, no title bar, no control box
+    };
+
+    explicit Form(QWidget *parent = nullptr);
+    ~Form() override;
+
+    // The window that modal windows are placed over (the main window).
+    static void SetOwnerWindow(QWidget *owner);
+    static QWidget *OwnerWindow();
+
+    void SetClientSize(int widthTwips, int heightTwips);
+    int ClientWidthTwips() const;
+    int ClientHeightTwips() const;
+    void SetFrame(Frame frame);
+    Frame FrameKind() const { return frame_; }
+    void SetCaption(const QString &caption);
+    void SetBackColor(const QColor &color);
+
+    // Shows the window modally until it is closed; returns at once if the
+    // window was closed before it was shown.
+    void ShowModal();
+
+    // Closes the window: stops its timers, hides it and ends its modal loop.
+    // Safe from inside any handler, also of another window nested in its
+    // opening; the object itself is destroyed by whoever opened it.
+    void Unload();
+    bool IsUnloaded() const { return unloaded_; }
+
+    // Whether the window has been painted on the screen at least once.
+    bool WasPainted() const { return painted_; }
+
+    // Persistent drawing in twips (origin at the client area's top left).
+    // What is drawn stays until the window closes and lies under every control.
+    void DrawLine(double x1, double y1, double x2, double y2, const QColor &color);
+    const QImage &Surface() const { return surface_; }
+
+    // Timers start counting only once the window has been shown and painted.
+    void RegisterTimer(Timer *timer);
+    void UnregisterTimer(Timer *timer);
+
+signals:
+    void firstPainted();
+
+protected:
+    void paintEvent(QPaintEvent *event) override;
+    void keyPressEvent(QKeyEvent *event) override;
+    void closeEvent(QCloseEvent *event) override;
+
+private:
+    void EnsureSurface();
+
+    Frame frame_ = Frame::Tool;
+    bool unloaded_ = false;
+    bool painted_ = false;
+    bool closingByCode_ = false;
+    QImage surface_;
+    std::vector<Timer *> timers_;
+    static QPointer<QWidget> owner_;
+};
+
+// Opens a window of type W modally: constructs it, runs its Form_Load, shows
+// it until it closes, then destroys it.
+template <class W>
+void OpenModal()
+{
+    W window;
+    window.Form_Load();
+    window.ShowModal();
+}
+
+}  // namespace forms

@@ -1,0 +1,197 @@
+#include "Module1.h"
+
+#include <charconv>
+#include <clocale>
+#include <cmath>
+#include <cstdlib>
+#include <locale.h>
+
+namespace Module1 {
+
+namespace {
+
+// A finite, non-zero magnitude rounded to 15 significant digits: the digits
+// without trailing zeros, and the decimal exponent of the first digit.
+struct Digits {
+    std::string digits;
+    int exponent = 0;
+};
+
+Digits SignificantDigits(double magnitude)
+{
+    char buf[64];
+    auto res = std::to_chars(buf, buf + sizeof buf, magnitude, std::chars_format::scientific, 14);
+    std::string_view text(buf, static_cast<std::size_t>(res.ptr - buf));
+    const auto e = text.find('e');
+    Digits d;
+    for (char c : text.substr(0, e))
+        if (c != '.')
+            d.digits += c;
+    while (d.digits.size() > 1 && d.digits.back() == '0')
+        d.digits.pop_back();
+    std::from_chars(text.data() + e + 1 + (text[e + 1] == '+' ? 1 : 0), text.data() + text.size(),
+                    d.exponent);
+    return d;
+}
+
+// Plain notation from the smallest to the largest of these exponents, the
+// exponent form beyond them: within that range 15 significant digits always
+// fit without loss, so every text reads back to its value.
+constexpr int kMinPlainExponent = -5;
+constexpr int kMaxPlainExponent = 14;
+
+// The unsigned text of a finite non-zero magnitude; leadingZero puts a "0"
+// before the separator of a fraction in plain notation.
+std::string Unsigned(double magnitude, const std::string &separator, bool leadingZero)
+{
+    const Digits d = SignificantDigits(magnitude);
+    const int n = static_cast<int>(d.digits.size());
+    std::string out;
+    if (d.exponent >= kMinPlainExponent && d.exponent <= kMaxPlainExponent) {
+        if (d.exponent >= 0) {
+            const int whole = d.exponent + 1;
+            out = d.digits.substr(0, static_cast<std::size_t>(std::min(n, whole)));
+            if (n < whole)
+                out.append(static_cast<std::size_t>(whole - n), '0');
+            if (n > whole)
+                out += separator + d.digits.substr(static_cast<std::size_t>(whole));
+        } else {
+            if (leadingZero)
+                out = "0";
+            out += separator;
+            out.append(static_cast<std::size_t>(-d.exponent - 1), '0');
+            out += d.digits;
+        }
+        return out;
+    }
+    out = d.digits.substr(0, 1);
+    if (n > 1)
+        out += separator + d.digits.substr(1);
+    const int e = std::abs(d.exponent);
+    out += d.exponent < 0 ? "E-" : "E+";
+    if (e < 10)
+        out += '0';
+    out += std::to_string(e);
+    return out;
+}
+
+std::string NonFinite(double x)
+{
+    if (std::isnan(x))
+        return "NaN";
+    return x < 0 ? "-Infinity" : "Infinity";
+}
+
+std::string Utf8(char32_t c)
+{
+    std::string s;
+    if (c < 0x80) {
+        s += static_cast<char>(c);
+    } else if (c < 0x800) {
+        s += static_cast<char>(0xC0 | (c >> 6));
+        s += static_cast<char>(0x80 | (c & 0x3F));
+    } else if (c < 0x10000) {
+        s += static_cast<char>(0xE0 | (c >> 12));
+        s += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
+        s += static_cast<char>(0x80 | (c & 0x3F));
+    } else {
+        s += static_cast<char>(0xF0 | (c >> 18));
+        s += static_cast<char>(0x80 | ((c >> 12) & 0x3F));
+        s += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
+        s += static_cast<char>(0x80 | (c & 0x3F));
+    }
+    return s;
+}
+
+}  // namespace
+
+std::string SignBlankText(double x)
+{
+    if (!std::isfinite(x))
+        return (x < 0 || std::isnan(x) ? "" : " ") + NonFinite(x);
+    if (x == 0)
+        return " 0";
+    return (x < 0 ? "-" : " ") + Unsigned(std::fabs(x), ".", false);
+}
+
+std::string FormatNum(double x)
+{
+    std::string text = SignBlankText(x);
+    if (x != 0 && std::fabs(x) < 1)
+        text.insert(1, "0");  // between the sign position and the number
+    return text;
+}
+
+std::string LocaleNumText(double x, char32_t decimalSeparator)
+{
+    if (!std::isfinite(x))
+        return NonFinite(x);
+    if (x == 0)
+        return "0";
+    return (x < 0 ? "-" : "") + Unsigned(std::fabs(x), Utf8(decimalSeparator), true);
+}
+
+double LeadingNumber(std::string_view text)
+{
+    std::size_t i = 0;
+    auto skipBlanks = [&] {
+        while (i < text.size() && (text[i] == ' ' || text[i] == '\t' || text[i] == '\n'))
+            ++i;
+    };
+    auto isDigit = [&] { return i < text.size() && text[i] >= '0' && text[i] <= '9'; };
+
+    std::string clean;
+    skipBlanks();
+    bool negative = false;
+    if (i < text.size() && (text[i] == '+' || text[i] == '-')) {
+        negative = text[i] == '-';
+        ++i;
+        skipBlanks();
+    }
+    bool anyDigit = false;
+    bool point = false;
+    for (;;) {
+        if (isDigit()) {
+            clean += text[i++];
+            anyDigit = true;
+        } else if (i < text.size() && text[i] == '.' && !point) {
+            clean += text[i++];
+            point = true;
+        } else {
+            break;
+        }
+        skipBlanks();
+    }
+    if (!anyDigit)
+        return 0;
+
+    // An exponent counts only with at least one digit after the letter and its sign.
+    if (i < text.size() && (text[i] == 'e' || text[i] == 'E')) {
+        std::size_t j = i + 1;
+        std::string exponent = "e";
+        auto skip = [&] {
+            while (j < text.size() && (text[j] == ' ' || text[j] == '\t' || text[j] == '\n'))
+                ++j;
+        };
+        skip();
+        if (j < text.size() && (text[j] == '+' || text[j] == '-')) {
+            exponent += text[j++];
+            skip();
+        }
+        bool expDigit = false;
+        while (j < text.size() && text[j] >= '0' && text[j] <= '9') {
+            exponent += text[j++];
+            expDigit = true;
+            skip();
+        }
+        if (expDigit)
+            clean += exponent;
+    }
+
+    // Converted under the "C" locale, whatever the process locale says the point is.
+    static locale_t cLocale = newlocale(LC_ALL_MASK, "C", static_cast<locale_t>(nullptr));
+    const double magnitude = strtod_l(clean.c_str(), nullptr, cLocale);
+    return negative ? -magnitude : magnitude;
+}
+
+}  // namespace Module1

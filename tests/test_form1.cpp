@@ -1,0 +1,128 @@
+// The main window: start-up state, the menu and the exit confirmation.
+#include "app/Form1.h"
+#include "helpers.h"
+#include "model/Module1.h"
+
+#include <QMenuBar>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QTest>
+
+using namespace Module1;
+
+class TestForm1 : public QObject {
+    Q_OBJECT
+private slots:
+    void startUpState()
+    {
+        Params = TransformerParams{};
+        Form1 form;
+        form.Form_Load();
+        QCOMPARE(Params.EggArmed, True);
+        QCOMPARE(Params.TypeCode, 1);
+        QCOMPARE(Params.U1h, 220.0);
+        QCOMPARE(Params.RhMin, 27.0 / 1.3);
+        QCOMPARE(Params.Mode, 0);
+        QCOMPARE(Params.Chart, 0);
+        QCOMPARE(Params.Umax, 0.0);
+        QCOMPARE(form.windowTitle(),
+                 QString("Лабораторно-исследовательский модуль \" Велмарис \""));
+        QCOMPARE(form.centralWidget()->palette().color(QPalette::Window), QColor(0, 0, 255));
+        QVERIFY(!form.windowIcon().isNull());
+    }
+
+    void menuStructure()
+    {
+        Form1 form;
+        QStringList top;
+        for (QAction *a : form.menuBar()->actions())
+            top << a->text();
+        QCOMPARE(top, QStringList({"&Конструкция", "&Параметры", "&Схема", "&Эксперимент",
+                                   "&Характеристики", "&О Программе", "&Выход"}));
+        QStringList param;
+        for (QAction *a : form.mnuParam->actions())
+            param << (a->isSeparator() ? "-" : a->text());
+        QCOMPARE(param, QStringList({"&Выбор трансформатора", "-",
+                                     "&Технические данные трансформатора"}));
+        QStringList graph;
+        for (QAction *a : form.mnuGraph->actions())
+            graph << a->text();
+        QCOMPARE(graph, QStringList({"&Характеристики холостого хода",
+                                     "Х&арактеристики короткого замыкания",
+                                     "&Внешняя характеристика"}));
+        QCOMPARE(form.sep->isSeparator(), true);
+        const QList<QAction *> all = form.menuBar()->actions() + form.mnuParam->actions() +
+                                     form.mnuGraph->actions();
+        for (QAction *a : all) {
+            QVERIFY(a->shortcut().isEmpty());
+            QVERIFY(a->isEnabled());
+            QVERIFY(a->isVisible());
+        }
+    }
+
+    void clientAreaSize()
+    {
+        Form1 form;
+        form.show();
+        testhelpers::Settle();
+        QCOMPARE(form.centralWidget()->size(), QSize(677, 409));
+    }
+
+    void exitAnsweredNoChangesNothing()
+    {
+        Form1 form;
+        form.Form_Load();
+        bool ended = false;
+        form.EndProgram = [&] { ended = true; };
+        const TransformerParams before = Params;
+        QString text, title;
+        QMessageBox::Icon icon = QMessageBox::NoIcon;
+        bool yesIsDefault = false;
+        testhelpers::WhenModal([&](QWidget *w) {
+            auto *box = qobject_cast<QMessageBox *>(w);
+            QVERIFY(box);
+            text = box->text();
+            title = box->windowTitle();
+            icon = box->icon();
+            yesIsDefault = box->defaultButton() == box->button(QMessageBox::Yes);
+            box->button(QMessageBox::No)->click();
+        });
+        form.mnuExit_Click();
+        QVERIFY(!ended);
+        QCOMPARE(text, QString("  Вы хотите закончить работу?  "));
+        QCOMPARE(title, QString("Выход"));
+        QCOMPARE(icon, QMessageBox::Question);
+        QVERIFY(yesIsDefault);
+        QCOMPARE(Params.U1h, before.U1h);
+        QCOMPARE(Params.EggArmed, before.EggArmed);
+    }
+
+    void closingFromFrameAsksNothing()
+    {
+        Form1 form;
+        form.show();
+        QVERIFY(form.close());
+        QVERIFY(QApplication::activeModalWidget() == nullptr);
+        QVERIFY(QApplication::quitOnLastWindowClosed());
+    }
+
+    // Last: ending the program leaves the event loops of this process ended.
+    void exitAnsweredYesEndsTheEventLoop()
+    {
+        Form1 form;
+        form.Form_Load();
+        form.show();
+        testhelpers::WhenModal([&](QWidget *w) {
+            auto *box = qobject_cast<QMessageBox *>(w);
+            QVERIFY(box);
+            box->button(QMessageBox::Yes)->click();
+        });
+        QEventLoop loop;
+        QTimer::singleShot(0, &form, [&] { form.mnuExit_Click(); });
+        QTimer::singleShot(20000, &loop, [&] { loop.exit(7); });  // guard against a hang
+        QCOMPARE(loop.exec(), 0);
+    }
+};
+
+QTEST_MAIN(TestForm1)
+#include "test_form1.moc"

@@ -1,0 +1,211 @@
+// The window layer: timers that wait for the first paint, closing a window
+// from inside a window nested in its opening, keys, fonts and hit-testing.
+#include "forms/Controls.h"
+#include "forms/Form.h"
+#include "forms/Twips.h"
+#include "helpers.h"
+
+#include <QKeyEvent>
+#include <QTest>
+#include <vector>
+
+using namespace forms;
+
+namespace {
+
+std::vector<QString> journal;
+
+// Opens Inner from its timer's first tick, like the wait box opens a chart.
+class Inner : public Form {
+public:
+    Form *opener = nullptr;
+    void Form_Load()
+    {
+        journal.push_back("inner load");
+        if (opener) {
+            opener->Unload();
+            journal.push_back(opener->isVisible() ? "opener visible" : "opener hidden");
+        }
+    }
+};
+
+class Outer : public Form {
+public:
+    Timer *Timer1;
+    int ticks = 0;
+    bool paintedAtTick = false;
+    bool nested = true;
+    Outer()
+    {
+        SetClientSize(4080, 1335);
+        Timer1 = new Timer(this, 1);
+        Timer1->Tick = [this] { Timer1_Timer(); };
+    }
+    void Form_Load() { journal.push_back("outer load"); }
+    void Timer1_Timer()
+    {
+        ++ticks;
+        paintedAtTick = WasPainted();
+        if (!nested) {
+            Unload();
+            return;
+        }
+        Inner inner;
+        inner.opener = this;
+        inner.Form_Load();
+        inner.ShowModal();
+        journal.push_back("inner returned");
+    }
+};
+
+}  // namespace
+
+class TestForms : public QObject {
+    Q_OBJECT
+private slots:
+    void init() { journal.clear(); }
+
+    void twips()
+    {
+        QCOMPARE(Px(15), 1);
+        QCOMPARE(Px(11550), 770);
+        QCOMPARE(Px(7.5), 0);   // a tie goes to the even pixel
+        QCOMPARE(Px(22.5), 2);
+        QCOMPARE(Twips(2.5), 37.5f);
+    }
+
+    void timerTicksOnlyAfterPaintAndCloseFromNestedWindow()
+    {
+        Outer outer;
+        outer.Form_Load();
+        testhelpers::WhenModal([&](QWidget *w) {
+            QVERIFY(dynamic_cast<Inner *>(w));
+            journal.push_back("inner shown");
+            static_cast<Form *>(w)->Unload();
+        }, &outer);
+        outer.ShowModal();
+        journal.push_back("outer returned");
+        QCOMPARE(outer.ticks, 1);  // the unloaded window's timer never ticks again
+        QVERIFY(outer.paintedAtTick);
+        const std::vector<QString> expected{"outer load",  "inner load",     "opener hidden",
+                                            "inner shown", "inner returned", "outer returned"};
+        QCOMPARE(journal, expected);
+        testhelpers::Settle();
+        QCOMPARE(outer.ticks, 1);
+    }
+
+    void unloadBeforeShowSkipsTheModalLoop()
+    {
+        Outer outer;
+        outer.Unload();
+        outer.ShowModal();  // returns at once
+        QVERIFY(!outer.isVisible());
+        QCOMPARE(outer.ticks, 0);
+    }
+
+    void escapeDoesNotClose()
+    {
+        Outer outer;
+        outer.nested = false;
+        outer.Timer1->SetEnabled(false);
+        outer.show();
+        QTest::keyClick(&outer, Qt::Key_Escape);
+        QVERIFY(outer.isVisible());
+        outer.Unload();
+    }
+
+    void windowWithoutControlBoxIgnoresFrameClose()
+    {
+        Outer outer;
+        outer.Timer1->SetEnabled(false);
+        outer.SetFrame(Form::Frame::NoCaption);
+        outer.show();
+        QVERIFY(!outer.close());
+        QVERIFY(outer.isVisible());
+        outer.Unload();
+        QVERIFY(!outer.isVisible());
+    }
+
+    void symbolLetters()
+    {
+        Form form;
+        Label label(&form, 0, 0, 375, 375, "j");
+        QCOMPARE(label.ShownText(), QString("j"));
+        label.SetFont(FontSpec{"Symbol", 14.25, false, true});
+        QCOMPARE(label.ShownText(), QString("ϕ"));
+        label.SetCaption("h");
+        QCOMPARE(label.ShownText(), QString("η"));
+        QCOMPARE(label.Caption(), QString("h"));
+    }
+
+    void keyPressSeesCodesAndCanDrop()
+    {
+        Form form;
+        TextBox box(&form, 0, 0, 615, 285);
+        std::vector<short> codes;
+        box.KeyPress = [&](short &k) {
+            codes.push_back(k);
+            if (k == 'x')
+                k = 0;
+        };
+        form.show();
+        box.setFocus();
+        QTest::keyClicks(&box, "1x2");
+        QTest::keyClick(&box, Qt::Key_Return);
+        QCOMPARE(box.Text(), QString("12"));
+        const std::vector<short> expected{'1', 'x', '2', 13};
+        QCOMPARE(codes, expected);
+    }
+
+    void disabledPictureLetsThePointerThrough()
+    {
+        Form form;
+        form.SetClientSize(3000, 3000);
+        Picture panel(&form, 0, 0, 3000, 3000);
+        Picture knob(&form, 300, 300, 285, 360);
+        const QPoint inside(25, 25);
+        QCOMPARE(form.childAt(inside), static_cast<QWidget *>(&knob));
+        knob.SetEnabled(false);
+        QCOMPARE(form.childAt(inside), static_cast<QWidget *>(&panel));
+    }
+
+    void pointerReachesHandlerInTwips()
+    {
+        Form form;
+        form.SetClientSize(3000, 3000);
+        Picture panel(&form, 150, 150, 2000, 2000);
+        short button = -1;
+        float x = 0, y = 0;
+        panel.MouseUp = [&](short b, short, float X, float Y) {
+            button = b;
+            x = X;
+            y = Y;
+        };
+        form.show();
+        QTest::mouseClick(&panel, Qt::LeftButton, {}, QPoint(10, 20));
+        QCOMPARE(button, short(1));
+        QCOMPARE(x, 150.0f);
+        QCOMPARE(y, 300.0f);
+    }
+
+    void lineKeepsItsPoints()
+    {
+        Form form;
+        Line line(&form, 5240, 6060, 5500, 6060, Qt::red, 2);
+        QCOMPARE(line.X1(), 5240.0f);
+        QCOMPARE(line.X2(), 5500.0f);
+        QVERIFY(line.testAttribute(Qt::WA_TransparentForMouseEvents));
+    }
+
+    void drawingPersistsOnSurface()
+    {
+        Form form;
+        form.SetClientSize(1500, 1500);
+        form.DrawLine(0, 150, 1485, 150, Qt::red);
+        QCOMPARE(form.Surface().pixelColor(50, 10), QColor(Qt::red));
+        QCOMPARE(form.Surface().pixelColor(50, 11).alpha(), 0);
+    }
+};
+
+QTEST_MAIN(TestForms)
+#include "test_forms.moc"

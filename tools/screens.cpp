@@ -1,0 +1,73 @@
+#include "forms/Fonts.h"
+// screens FOLDER: writes one PNG per window into FOLDER.
+#include "screens.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QFont>
+#include <QPainter>
+#include <cstdio>
+
+void ShowForScreen(QWidget *window)
+{
+    window->show();
+    for (int i = 0; i < 5; ++i)
+        QApplication::processEvents();
+}
+
+void SaveScreenImage(const QImage &client, const QString &caption, const QString &dir,
+                     const QString &name)
+{
+    const int strip = 22;
+    QImage image(client.width() + 2, client.height() + strip + 1, QImage::Format_RGB32);
+    image.fill(QColor(120, 120, 120));
+    QPainter p(&image);
+    if (!caption.isNull()) {
+        p.fillRect(QRect(1, 1, client.width(), strip - 1), QColor(10, 36, 106));
+        p.setPen(Qt::white);
+        QFont f = QApplication::font();
+        f.setBold(true);
+        p.setFont(f);
+        p.drawText(QRect(6, 1, client.width() - 30, strip - 1), Qt::AlignVCenter | Qt::AlignLeft,
+                   caption);
+        p.drawText(QRect(client.width() - 20, 1, 18, strip - 1), Qt::AlignCenter,
+                   QStringLiteral("×"));
+        p.drawImage(1, strip, client);
+    } else {
+        p.drawImage(1, strip, client);
+    }
+    p.end();
+    const QString path = QDir(dir).filePath(name);
+    if (!image.save(path))
+        std::fprintf(stderr, "cannot write %s\n", qPrintable(path));
+    else
+        std::printf("%s\n", qPrintable(path));
+}
+
+void SaveScreen(QWidget *window, const QString &dir, const QString &name)
+{
+    const bool framed = !(window->windowFlags() & Qt::FramelessWindowHint);
+    SaveScreenImage(window->grab().toImage(), framed ? window->windowTitle() : QString(), dir,
+                    name);
+}
+
+int main(int argc, char *argv[])
+{
+    // A tool without windows of its own on screen: the offscreen platform serves.
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    forms::SetUpApplication();
+    if (argc != 2) {
+        std::fprintf(stderr, "usage: screens FOLDER\n");
+        return 2;
+    }
+    const QString dir = QString::fromLocal8Bit(argv[1]);
+    QDir().mkpath(dir);
+    RenderMainWindow(dir);
+    RenderBench(dir);
+    RenderCharts(dir);
+    RenderDialogs(dir);
+    RenderAbout(dir);
+    return 0;
+}

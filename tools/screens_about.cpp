@@ -1,0 +1,5 @@
+#include "screens.h"
+
+void RenderAbout(const QString &)
+{
+}

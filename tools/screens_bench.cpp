@@ -1,0 +1,5 @@
+#include "screens.h"
+
+void RenderBench(const QString &)
+{
+}

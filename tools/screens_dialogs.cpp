@@ -1,0 +1,5 @@
+#include "screens.h"
+
+void RenderDialogs(const QString &)
+{
+}
