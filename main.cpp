@@ -1,5 +1,5 @@
-#include "forms/Fonts.h"
 #include "app/Form1.h"
+#include "forms/Fonts.h"
 
 #include <QApplication>
 #include <QLibraryInfo>

@@ -9,7 +9,8 @@
 #include <string>
 #include <string_view>
 
-namespace Module1 {
+namespace Module1
+{
 
 // Operating mode of the bench (held in Mode).
 enum OperatingMode : std::uint8_t {
@@ -108,11 +109,12 @@ double ScaleMax(double v);
 float Rnd();
 
 // Rounding helpers.
-std::int16_t RoundInt16(double x);  // to the nearest, a tie to the even one
-float ToSingle(double x);           // to single precision
-double Floor(double x);             // toward minus infinity
+std::int16_t RoundInt16(double x); // to the nearest, a tie to the even one
+float ToSingle(double x);          // to single precision
+double Floor(double x);            // toward minus infinity
 
-namespace testing {
+namespace testing
+{
 // Makes Rnd() return the given values in turn (the generator's own sequence
 // resumes once they are used up). Only tests call this.
 void InstallRndSequence(std::initializer_list<float> values);
@@ -121,6 +123,6 @@ void ClearRndSequence();
 std::uint64_t RndDraws();
 // Starts the generator's own sequence afresh, as at program start.
 void ResetRnd();
-}  // namespace testing
+} // namespace testing
 
-}  // namespace Module1
+} // namespace Module1

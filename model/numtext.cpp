@@ -6,9 +6,11 @@
 #include <cstdlib>
 #include <locale.h>
 
-namespace Module1 {
+namespace Module1
+{
 
-namespace {
+namespace
+{
 
 // A finite, non-zero magnitude rounded to 15 significant digits: the digits
 // without trailing zeros, and the decimal exponent of the first digit.
@@ -103,7 +105,7 @@ std::string Utf8(char32_t c)
     return s;
 }
 
-}  // namespace
+} // namespace
 
 std::string SignBlankText(double x)
 {
@@ -118,7 +120,7 @@ std::string FormatNum(double x)
 {
     std::string text = SignBlankText(x);
     if (x != 0 && std::fabs(x) < 1)
-        text.insert(1, "0");  // between the sign position and the number
+        text.insert(1, "0"); // between the sign position and the number
     return text;
 }
 
@@ -194,4 +196,4 @@ double LeadingNumber(std::string_view text)
     return negative ? -magnitude : magnitude;
 }
 
-}  // namespace Module1
+} // namespace Module1

@@ -2,9 +2,11 @@
 
 #include <deque>
 
-namespace Module1 {
+namespace Module1
+{
 
-namespace {
+namespace
+{
 // A 24-bit linear congruential generator with a fixed seed: every value is
 // an exact single-precision number in [0, 1), and every run draws the same
 // sequence.
@@ -12,7 +14,7 @@ constexpr std::uint32_t kSeed = 327680;
 std::uint32_t state = kSeed;
 std::deque<float> installed;
 std::uint64_t draws = 0;
-}  // namespace
+} // namespace
 
 float Rnd()
 {
@@ -26,7 +28,8 @@ float Rnd()
     return static_cast<float>(state) / 16777216.0f;
 }
 
-namespace testing {
+namespace testing
+{
 void InstallRndSequence(std::initializer_list<float> values)
 {
     installed.assign(values.begin(), values.end());
@@ -45,6 +48,6 @@ void ResetRnd()
     state = kSeed;
     draws = 0;
 }
-}  // namespace testing
+} // namespace testing
 
-}  // namespace Module1
+} // namespace Module1

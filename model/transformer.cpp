@@ -2,7 +2,8 @@
 
 #include <cmath>
 
-namespace Module1 {
+namespace Module1
+{
 
 TransformerParams Params;
 
@@ -118,4 +119,4 @@ double Floor(double x)
     return std::floor(x);
 }
 
-}  // namespace Module1
+} // namespace Module1

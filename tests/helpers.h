@@ -7,7 +7,8 @@
 #include <QWidget>
 #include <functional>
 
-namespace testhelpers {
+namespace testhelpers
+{
 
 // Once a modal window other than `except` is open, runs `act` on it (from the
 // event loop, so the modal opening that is about to start is already running).
@@ -38,4 +39,4 @@ inline void Settle(int rounds = 5)
         QApplication::processEvents();
 }
 
-}  // namespace testhelpers
+} // namespace testhelpers

@@ -10,9 +10,10 @@
 
 using namespace Module1;
 
-class TestForm1 : public QObject {
+class TestForm1 : public QObject
+{
     Q_OBJECT
-private slots:
+  private slots:
     void startUpState()
     {
         Params = TransformerParams{};
@@ -42,17 +43,17 @@ private slots:
         QStringList param;
         for (QAction *a : form.mnuParam->actions())
             param << (a->isSeparator() ? "-" : a->text());
-        QCOMPARE(param, QStringList({"&Выбор трансформатора", "-",
-                                     "&Технические данные трансформатора"}));
+        QCOMPARE(param,
+                 QStringList({"&Выбор трансформатора", "-", "&Технические данные трансформатора"}));
         QStringList graph;
         for (QAction *a : form.mnuGraph->actions())
             graph << a->text();
-        QCOMPARE(graph, QStringList({"&Характеристики холостого хода",
-                                     "Х&арактеристики короткого замыкания",
-                                     "&Внешняя характеристика"}));
+        QCOMPARE(graph,
+                 QStringList({"&Характеристики холостого хода",
+                              "Х&арактеристики короткого замыкания", "&Внешняя характеристика"}));
         QCOMPARE(form.sep->isSeparator(), true);
-        const QList<QAction *> all = form.menuBar()->actions() + form.mnuParam->actions() +
-                                     form.mnuGraph->actions();
+        const QList<QAction *> all =
+            form.menuBar()->actions() + form.mnuParam->actions() + form.mnuGraph->actions();
         for (QAction *a : all) {
             QVERIFY(a->shortcut().isEmpty());
             QVERIFY(a->isEnabled());
@@ -119,7 +120,7 @@ private slots:
         });
         QEventLoop loop;
         QTimer::singleShot(0, &form, [&] { form.mnuExit_Click(); });
-        QTimer::singleShot(20000, &loop, [&] { loop.exit(7); });  // guard against a hang
+        QTimer::singleShot(20000, &loop, [&] { loop.exit(7); }); // guard against a hang
         QCOMPARE(loop.exec(), 0);
     }
 };

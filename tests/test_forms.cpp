@@ -11,13 +11,15 @@
 
 using namespace forms;
 
-namespace {
+namespace
+{
 
 std::vector<QString> journal;
 
 // Opens Inner from its timer's first tick, like the wait box opens a chart.
-class Inner : public Form {
-public:
+class Inner : public Form
+{
+  public:
     Form *opener = nullptr;
     void Form_Load()
     {
@@ -29,8 +31,9 @@ public:
     }
 };
 
-class Outer : public Form {
-public:
+class Outer : public Form
+{
+  public:
     Timer *Timer1;
     int ticks = 0;
     bool paintedAtTick = false;
@@ -58,18 +61,19 @@ public:
     }
 };
 
-}  // namespace
+} // namespace
 
-class TestForms : public QObject {
+class TestForms : public QObject
+{
     Q_OBJECT
-private slots:
+  private slots:
     void init() { journal.clear(); }
 
     void twips()
     {
         QCOMPARE(Px(15), 1);
         QCOMPARE(Px(11550), 770);
-        QCOMPARE(Px(7.5), 0);   // a tie goes to the even pixel
+        QCOMPARE(Px(7.5), 0); // a tie goes to the even pixel
         QCOMPARE(Px(22.5), 2);
         QCOMPARE(Twips(2.5), 37.5f);
     }
@@ -78,14 +82,16 @@ private slots:
     {
         Outer outer;
         outer.Form_Load();
-        testhelpers::WhenModal([&](QWidget *w) {
-            QVERIFY(dynamic_cast<Inner *>(w));
-            journal.push_back("inner shown");
-            static_cast<Form *>(w)->Unload();
-        }, &outer);
+        testhelpers::WhenModal(
+            [&](QWidget *w) {
+                QVERIFY(dynamic_cast<Inner *>(w));
+                journal.push_back("inner shown");
+                static_cast<Form *>(w)->Unload();
+            },
+            &outer);
         outer.ShowModal();
         journal.push_back("outer returned");
-        QCOMPARE(outer.ticks, 1);  // the unloaded window's timer never ticks again
+        QCOMPARE(outer.ticks, 1); // the unloaded window's timer never ticks again
         QVERIFY(outer.paintedAtTick);
         const std::vector<QString> expected{"outer load",  "inner load",     "opener hidden",
                                             "inner shown", "inner returned", "outer returned"};
@@ -98,7 +104,7 @@ private slots:
     {
         Outer outer;
         outer.Unload();
-        outer.ShowModal();  // returns at once
+        outer.ShowModal(); // returns at once
         QVERIFY(!outer.isVisible());
         QCOMPARE(outer.ticks, 0);
     }

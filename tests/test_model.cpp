@@ -12,7 +12,8 @@
 
 using namespace Module1;
 
-namespace {
+namespace
+{
 
 void StartUp()
 {
@@ -30,11 +31,12 @@ std::string Sig15(double x)
     return std::string(buf, r.ptr);
 }
 
-}  // namespace
+} // namespace
 
-class TestModel : public QObject {
+class TestModel : public QObject
+{
     Q_OBJECT
-private slots:
+  private slots:
     void init() { StartUp(); }
 
     void startValues()
@@ -60,8 +62,8 @@ private slots:
         QCOMPARE(Params.X2p, 40.6);
         QCOMPARE(Params.U2h, 27.0);
         QCOMPARE(Params.RhMin, 27.0 / 1.3);
-        for (double v : {Params.Uk, Params.Umax, Params.I2max, Params.R0, Params.X0, Params.U1,
-                         Params.Rh})
+        for (double v :
+             {Params.Uk, Params.Umax, Params.I2max, Params.R0, Params.X0, Params.U1, Params.Rh})
             QCOMPARE(v, 0.0);
         const Table8 u{0, 100, 147, 160, 175, 200, 220, 235, 250};
         const Table8 r{0, 10.429, 7.515, 6.449, 5.22, 3.059, 1.62, 0.78, 0.216};
@@ -312,7 +314,8 @@ private slots:
     {
         const char *old = std::setlocale(LC_NUMERIC, nullptr);
         const std::string saved = old ? old : "C";
-        if (!std::setlocale(LC_NUMERIC, "ru_RU.UTF-8") && !std::setlocale(LC_NUMERIC, "de_DE.UTF-8"))
+        if (!std::setlocale(LC_NUMERIC, "ru_RU.UTF-8") &&
+            !std::setlocale(LC_NUMERIC, "de_DE.UTF-8"))
             QSKIP("no locale with a decimal comma installed");
         const double v = LeadingNumber("1.5");
         const double c = LeadingNumber("1,5");
@@ -326,17 +329,28 @@ private slots:
         QTest::addColumn<double>("x");
         QTest::addColumn<QString>("comma");
         QTest::addColumn<QString>("point");
-        QTest::newRow("220") << 220.0 << "220" << "220";
-        QTest::newRow("50") << 50.0 << "50" << "50";
-        QTest::newRow("0") << 0.0 << "0" << "0";
-        QTest::newRow("127.5") << 127.5 << "127,5" << "127.5";
-        QTest::newRow("0.1 x 1.5") << 0.1 * 1.5 << "0,15" << "0.15";
-        QTest::newRow("0.2 x 0.15") << 0.2 * 0.15 << "0,03" << "0.03";
-        QTest::newRow("0.3 x 1.5") << 0.3 * 1.5 << "0,45" << "0.45";
-        QTest::newRow("-0.5") << -0.5 << "-0,5" << "-0.5";
-        QTest::newRow("-25") << -25.0 << "-25" << "-25";
-        QTest::newRow("1.5E20") << 1.5e20 << "1,5E+20" << "1.5E+20";
-        QTest::newRow("-2E-7") << -2e-7 << "-2E-07" << "-2E-07";
+        QTest::newRow("220") << 220.0 << "220"
+                             << "220";
+        QTest::newRow("50") << 50.0 << "50"
+                            << "50";
+        QTest::newRow("0") << 0.0 << "0"
+                           << "0";
+        QTest::newRow("127.5") << 127.5 << "127,5"
+                               << "127.5";
+        QTest::newRow("0.1 x 1.5") << 0.1 * 1.5 << "0,15"
+                                   << "0.15";
+        QTest::newRow("0.2 x 0.15") << 0.2 * 0.15 << "0,03"
+                                    << "0.03";
+        QTest::newRow("0.3 x 1.5") << 0.3 * 1.5 << "0,45"
+                                   << "0.45";
+        QTest::newRow("-0.5") << -0.5 << "-0,5"
+                              << "-0.5";
+        QTest::newRow("-25") << -25.0 << "-25"
+                             << "-25";
+        QTest::newRow("1.5E20") << 1.5e20 << "1,5E+20"
+                                << "1.5E+20";
+        QTest::newRow("-2E-7") << -2e-7 << "-2E-07"
+                               << "-2E-07";
     }
 
     void localeNumText()
@@ -393,16 +407,16 @@ private slots:
             double x;
             switch (i % 4) {
             case 0:
-                x = unit(gen);  // fractions
+                x = unit(gen); // fractions
                 break;
             case 1:
-                x = static_cast<double>(whole(gen)) / (i % 8 == 1 ? 1 : 1000);  // whole and fixed
+                x = static_cast<double>(whole(gen)) / (i % 8 == 1 ? 1 : 1000); // whole and fixed
                 break;
             case 2:
-                x = unit(gen) * std::pow(10.0, exponent(gen));  // huge and tiny
+                x = unit(gen) * std::pow(10.0, exponent(gen)); // huge and tiny
                 break;
             default:
-                x = unit(gen) * std::pow(10.0, exponent(gen) % 20);  // everyday magnitudes
+                x = unit(gen) * std::pow(10.0, exponent(gen) % 20); // everyday magnitudes
                 break;
             }
             const std::string text = FormatNum(x);
@@ -434,7 +448,7 @@ private slots:
                 std::istringstream in(m.str());
                 in.imbue(std::locale::classic());
                 in >> expected;
-                if (in.fail())  // out of range: the stream sets the limit
+                if (in.fail()) // out of range: the stream sets the limit
                     expected = std::strtod(m.str().c_str(), nullptr);
             }
             const double got = LeadingNumber(text);
@@ -474,7 +488,7 @@ private slots:
         for (int i = 0; i < 1000; ++i) {
             const float r = Rnd();
             QVERIFY(r >= 0.0f && r < 1.0f);
-            QCOMPARE(std::ldexp(r, 24), std::floor(std::ldexp(r, 24)));  // exact multiple of 2^-24
+            QCOMPARE(std::ldexp(r, 24), std::floor(std::ldexp(r, 24))); // exact multiple of 2^-24
             first.push_back(r);
         }
         testing::ResetRnd();
@@ -485,7 +499,7 @@ private slots:
         testing::InstallRndSequence({0.25f, 0.75f});
         QCOMPARE(Rnd(), 0.25f);
         QCOMPARE(Rnd(), 0.75f);
-        QCOMPARE(Rnd(), first[0]);  // the own sequence resumes
+        QCOMPARE(Rnd(), first[0]); // the own sequence resumes
         QCOMPARE(testing::RndDraws(), std::uint64_t(3));
         testing::ResetRnd();
     }
