@@ -1,5 +1,7 @@
 #include "app/Form1.h"
 
+#include "app/Sel_Data.h"
+#include "app/Tech_Data.h"
 #include "forms/Fonts.h"
 #include "forms/Form.h"
 #include "forms/Twips.h"
@@ -74,10 +76,12 @@ void Form1::mnuKonst_Click()
 
 void Form1::smnuSel_Click()
 {
+    forms::OpenModal<Sel_Data>();
 }
 
 void Form1::smnuTECH_Click()
 {
+    forms::OpenModal<Tech_Data>();
 }
 
 void Form1::mnuSchem_Click()

@@ -1,5 +1,64 @@
+// The type choice and the technical data, for the built-in and the arbitrary
+// type, and the warning that refuses a bad value.
 #include "screens.h"
 
-void RenderDialogs(const QString &)
+#include "app/Sel_Data.h"
+#include "app/Tech_Data.h"
+#include "model/Module1.h"
+
+#include <QApplication>
+#include <QMessageBox>
+#include <QTimer>
+
+using namespace Module1;
+
+namespace
 {
+
+void StartUpModel()
+{
+    Params = TransformerParams{};
+    Params.EggArmed = True;
+    SelectType(TypeBuiltIn);
+    CalcLimits();
+}
+
+template <class W> void RenderLoaded(const QString &dir, const QString &name)
+{
+    W window;
+    window.Form_Load();
+    ShowForScreen(&window);
+    SaveScreen(&window, dir, name);
+}
+
+} // namespace
+
+void RenderDialogs(const QString &dir)
+{
+    StartUpModel();
+    RenderLoaded<Sel_Data>(dir, QStringLiteral("sel_data-builtin.png"));
+    RenderLoaded<Tech_Data>(dir, QStringLiteral("tech_data-builtin.png"));
+
+    SelectType(TypeArbitrary);
+    RenderLoaded<Sel_Data>(dir, QStringLiteral("sel_data-arbitrary.png"));
+    RenderLoaded<Tech_Data>(dir, QStringLiteral("tech_data-arbitrary.png"));
+
+    // A zero secondary current is refused; the box keeps the focus, its text selected.
+    Tech_Data window;
+    window.Form_Load();
+    ShowForScreen(&window);
+    window.I2ht->SetText(QStringLiteral("0"));
+    QTimer::singleShot(0, [&] {
+        auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
+        if (!box)
+            return;
+        ShowForScreen(box);
+        SaveScreen(box, dir, QStringLiteral("tech_data-refusal.png"));
+        box->accept();
+    });
+    window.Command1_Click();
+    ShowForScreen(&window);
+    SaveScreen(&window, dir, QStringLiteral("tech_data-refused.png"));
+
+    StartUpModel();
 }

@@ -1,0 +1,206 @@
+#include "app/Tech_Data.h"
+
+#include "forms/Twips.h"
+#include "model/Module1.h"
+
+#include <QMessageBox>
+#include <cmath>
+
+using namespace Module1;
+
+namespace
+{
+
+// One row of the dialog: its box, its row label, the datum it edits.
+struct Row {
+    forms::TextBox *Tech_Data::*box;
+    forms::Label *Tech_Data::*label;
+    double TransformerParams::*field;
+    bool nonZero; // a zero here makes the bench and the charts divide by zero
+};
+
+constexpr Row kRows[] = {
+    {&Tech_Data::U1ht, &Tech_Data::Label6, &TransformerParams::U1h, true},
+    {&Tech_Data::frt, &Tech_Data::Label2, &TransformerParams::fr, false},
+    {&Tech_Data::I1ht, &Tech_Data::Label3, &TransformerParams::I1h, false},
+    {&Tech_Data::I2ht, &Tech_Data::Label4, &TransformerParams::I2h, true},
+    {&Tech_Data::w1t, &Tech_Data::Label1, &TransformerParams::w1, false},
+    {&Tech_Data::w2t, &Tech_Data::Label13, &TransformerParams::w2, true},
+    {&Tech_Data::U2xxt, &Tech_Data::Label9, &TransformerParams::U2xx, false},
+    {&Tech_Data::ukt, &Tech_Data::Label10, &TransformerParams::uk, true},
+};
+constexpr std::size_t kRowCount = std::size(kRows);
+
+// Beyond these magnitudes the limits and the meter model leave the range of
+// doubles or divide by (practically) zero.
+constexpr double kMaxMagnitude = 1E+07;
+constexpr double kMinMagnitude = 1E-07;
+
+bool Acceptable(double value, bool nonZero)
+{
+    const double magnitude = std::fabs(value);
+    return std::isfinite(value) && magnitude <= kMaxMagnitude &&
+           (!nonZero || magnitude >= kMinMagnitude);
+}
+
+const forms::FontSpec kRowFont{QStringLiteral("MS Sans Serif"), 9.75, true, false};
+const forms::FontSpec kLetterFont{QStringLiteral("MS Serif"), 18, false, false};
+const forms::FontSpec kSubscriptFont{QStringLiteral("MS Serif"), 8.25, false, false};
+const forms::FontSpec kButtonFont{QStringLiteral("MS Sans Serif"), 12, true, false};
+
+} // namespace
+
+Tech_Data::Tech_Data(QWidget *parent) : Form(parent)
+{
+    SetCaption(QStringLiteral("Технические данные исследуемого трансформатора (справочные)"));
+    SetClientSize(9330, 4830);
+    setGeometry(forms::PxRect(1530, 1965, 9330, 4830));
+
+    auto label = [this](float left, float top, float width, float height, const QString &text,
+                        const forms::FontSpec &font) {
+        auto *l = new forms::Label(this, left, top, width, height, text);
+        l->SetFont(font);
+        return l;
+    };
+    // The boxes keep the window's default font; most of them are white with black text.
+    auto box = [this](float top, bool white) {
+        auto *b = new forms::TextBox(this, 6960, top, 1215, 285);
+        if (white) {
+            QPalette p = b->palette();
+            p.setColor(QPalette::Base, QColor(255, 255, 255));
+            p.setColor(QPalette::Text, QColor(0, 0, 0));
+            b->setPalette(p);
+        }
+        return b;
+    };
+    const forms::FontSpec plain = forms::DefaultFontSpec();
+
+    Label6 =
+        label(2040, 240, 4095, 255, QStringLiteral(" Номинальное напряжение питания"), kRowFont);
+    Label23 = label(6240, 120, 255, 375, QStringLiteral("U"), kLetterFont);
+    Label24 = label(6480, 360, 255, 255, QStringLiteral("1Н"), kSubscriptFont);
+    U1ht = box(240, true);
+    Label12 = label(8400, 240, 615, 255, QStringLiteral("В"), kRowFont);
+
+    Label2 =
+        label(2040, 720, 4095, 255, QStringLiteral("      Частота питающего напряжения"), kRowFont);
+    Label27 = label(6240, 600, 255, 375, QStringLiteral("f"), kLetterFont);
+    frt = box(720, true);
+    Label14 = label(8400, 720, 615, 255, QStringLiteral("Гц"), kRowFont);
+
+    Label3 = label(1680, 1200, 4455, 255, QStringLiteral(" Номинальный ток первичной обмотки"),
+                   kRowFont);
+    Label5 = label(6240, 1080, 255, 375, QStringLiteral("I"), kLetterFont);
+    Label11 = label(6360, 1320, 255, 255, QStringLiteral("1Н"), kSubscriptFont);
+    I1ht = box(1200, true);
+    Label15 = label(8400, 1200, 615, 255, QStringLiteral("А"), kRowFont);
+
+    Label4 = label(1680, 1680, 4455, 255, QStringLiteral(" Номинальный ток вторичной обмотки"),
+                   kRowFont);
+    Label34 = label(6240, 1560, 255, 375, QStringLiteral("I"), kLetterFont);
+    Label35 = label(6360, 1800, 375, 255, QStringLiteral("2Н"), kSubscriptFont);
+    I2ht = box(1680, true);
+    Label42 = label(8400, 1680, 615, 255, QStringLiteral("А"), kRowFont);
+
+    Label1 = label(1920, 2160, 4215, 255, QStringLiteral("    Число витков первичной обмотки"),
+                   kRowFont);
+    Label30 = label(6240, 2040, 255, 375, QStringLiteral("w"), kLetterFont);
+    Label31 = label(6480, 2280, 255, 255, QStringLiteral("1"), kSubscriptFont);
+    w1t = box(2160, false);
+
+    Label13 = label(1920, 2640, 4215, 255, QStringLiteral("    Число витков вторичной обмотки"),
+                    kRowFont);
+    Label25 = label(6240, 2520, 255, 495, QStringLiteral("w"), kLetterFont);
+    Label26 = label(6480, 2760, 255, 255, QStringLiteral("2"), kSubscriptFont);
+    w2t = box(2640, false);
+
+    Label9 = label(120, 3120, 6015, 255,
+                   QStringLiteral(" Напряжение холостого хода на вторичной обмотке "), kRowFont);
+    Label38 = label(6240, 3000, 375, 375, QStringLiteral("U"), kLetterFont);
+    Label39 = label(6480, 3240, 375, 255, QStringLiteral("2ХХ"), kSubscriptFont);
+    U2xxt = box(3120, true);
+    Label19 = label(8400, 3120, 615, 255, QStringLiteral("В"), kRowFont);
+
+    Label10 = label(1680, 3600, 4455, 255, QStringLiteral("      Напряжение короткого замыкания"),
+                    kRowFont);
+    Label29 = label(6240, 3480, 255, 375, QStringLiteral("u"), kLetterFont);
+    Label41 = label(6480, 3720, 255, 255, QStringLiteral("К%"), plain);
+    ukt = box(3600, true);
+    Label20 = label(8400, 3600, 615, 255, QStringLiteral("%"), kRowFont);
+
+    Line1 = new forms::Line(this, 120, 4080, 8640, 4080);
+    Label21 = label(960, 4320, 3615, 255, QStringLiteral("Текущий тип трансформатора:"), kRowFont);
+    Label21->SetAlignment(forms::Align::Center);
+    Label22 = label(4680, 4320, 1935, 255, {}, kRowFont);
+    Command1 = new forms::CommandButton(this, 6960, 4320, 1455, 375, QStringLiteral("OK"));
+    Command1->SetFont(kButtonFont);
+
+    // The turn counts come last in the focus order.
+    QWidget *const order[] = {U1ht, frt, I1ht, I2ht, U2xxt, ukt, Command1, w1t, w2t};
+    for (std::size_t i = 0; i + 1 < std::size(order); ++i)
+        setTabOrder(order[i], order[i + 1]);
+    U1ht->setFocus();
+
+    Command1->Click = [this] { Command1_Click(); };
+}
+
+std::array<forms::TextBox *, 8> Tech_Data::Boxes() const
+{
+    std::array<forms::TextBox *, kRowCount> boxes{};
+    for (std::size_t i = 0; i < kRowCount; ++i)
+        boxes[i] = this->*kRows[i].box;
+    return boxes;
+}
+
+void Tech_Data::Form_Load()
+{
+    std::int16_t locked = Params.TypeCode != TypeArbitrary ? True : False;
+    LockFields(locked);
+    Label22->SetCaption(QString::fromStdString(Params.TypeName));
+    for (const Row &row : kRows)
+        (this->*row.box)->SetText(QString::fromStdString(FormatNum(Params.*row.field)));
+}
+
+void Tech_Data::LockFields(std::int16_t &Locked)
+{
+    for (forms::TextBox *b : Boxes())
+        b->SetLocked(Locked != False);
+}
+
+void Tech_Data::Command1_Click()
+{
+    // Every value is checked before any is stored, so a refusal changes nothing.
+    std::array<double, kRowCount> values{};
+    for (std::size_t i = 0; i < kRowCount; ++i) {
+        values[i] = LeadingNumber((this->*kRows[i].box)->Text().toStdString());
+        if (!Acceptable(values[i], kRows[i].nonZero)) {
+            Refuse(i);
+            return;
+        }
+    }
+    for (std::size_t i = 0; i < kRowCount; ++i)
+        Params.*kRows[i].field = values[i];
+    CalcLimits();
+    Unload();
+}
+
+void Tech_Data::Refuse(std::size_t row)
+{
+    const QString rule = kRows[row].nonZero
+                             ? QStringLiteral("Значение должно быть по модулю не меньше 1E-07 и "
+                                              "не больше 1E+07.")
+                             : QStringLiteral("Значение должно быть по модулю не больше 1E+07.");
+    const QString text = (this->*kRows[row].label)->Caption().trimmed() +
+                         QStringLiteral(": недопустимое значение.\n") + rule;
+    QMessageBox box(QMessageBox::Warning, QStringLiteral("Неправильно заданы параметры!"), text,
+                    QMessageBox::Ok, this);
+    box.exec();
+    // The window may get its activation back only later, so the box that had
+    // the focus before the warning would keep its selection: clear it here.
+    forms::TextBox *refused = this->*kRows[row].box;
+    for (forms::TextBox *b : Boxes())
+        if (b != refused)
+            b->deselect();
+    refused->setFocus();
+    refused->selectAll();
+}
