@@ -1,5 +1,6 @@
 #include "app/Form1.h"
 
+#include "bench/Stend.h"
 #include "forms/Fonts.h"
 #include "forms/Form.h"
 #include "forms/Twips.h"
@@ -86,6 +87,7 @@ void Form1::mnuSchem_Click()
 
 void Form1::mnuHarak_Click()
 {
+    forms::OpenModal<Stend>();
 }
 
 void Form1::OpenChart(std::uint8_t chart)
