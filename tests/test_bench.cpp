@@ -1,5 +1,6 @@
 // The bench: opening state, dragging of the levers and the knob, modes and
 // meters, regulator voltage entry and its warnings.
+#include "app/Form1.h"
 #include "bench/Err_U.h"
 #include "bench/Err_Uz.h"
 #include "bench/Stend.h"
@@ -178,12 +179,45 @@ private slots:
         QCOMPARE(Stend::V.ShortLeverTop, 5498);
     }
 
+    void okAndFrameCloseTheBench_data()
+    {
+        QTest::addColumn<bool>("byFrame");
+        QTest::newRow("OK") << false;
+        QTest::newRow("frame") << true;
+    }
     void okAndFrameCloseTheBench()
     {
+        QFETCH(bool, byFrame);
         auto s = ShownBench();
-        s->Command1_Click();
+        s->SetMode(ModeShortCircuit);
+        s->Text1->setFocus();
+        s->Text1->SetText("300");  // a frame close runs no check of the box
+        WarningWatch watch;
+        if (byFrame)
+            s->close();
+        else
+            s->Command1_Click();
         QVERIFY(s->IsUnloaded());
         QVERIFY(!s->isVisible());
+        testhelpers::Settle();
+        QCOMPARE(Params.Mode, ModeShortCircuit);
+        if (byFrame)
+            QVERIFY(watch.seen.isEmpty());
+    }
+
+    void menuCommandOpensTheBench()
+    {
+        Form1 main;
+        main.Form_Load();
+        QString caption;
+        testhelpers::WhenModal([&](QWidget *w) {
+            auto *s = dynamic_cast<Stend *>(w);
+            QVERIFY(s);
+            caption = s->Label6->Caption();
+            s->Command1_Click();
+        });
+        main.mnuHarak_Click();
+        QCOMPARE(caption, QString("Холостой ход"));
         QCOMPARE(Params.Mode, ModeNoLoad);
     }
 
