@@ -114,6 +114,38 @@ private slots:
         QCOMPARE(s->Command1->text(), QString("OK"));
     }
 
+    // The panel puts the read-out faces under the labels, the slots under the
+    // levers and the rail under the knob.
+    void panelMatchesTheLayout()
+    {
+        auto s = LoadedBench();
+        const QImage panel = s->Image1->Pixmap().toImage();
+        const QPoint origin = s->Image1->geometry().topLeft();
+        for (QWidget *w : std::initializer_list<QWidget *>{s->Label10, s->Label11, s->Label1,
+                                                           s->Label3, s->Label4, s->Label5,
+                                                           s->Label7, s->Label8, s->Text1}) {
+            const QRect r = w->geometry().translated(-origin);
+            // The face reaches a pixel beyond every edge, in one light colour.
+            const QColor c = panel.pixelColor(r.topLeft() - QPoint(1, 1));
+            QVERIFY2(c.lightness() > 200, qPrintable(QString("%1,%2 %3").arg(r.x()).arg(r.y()).arg(c.name())));
+            for (QPoint p : {r.topRight() + QPoint(1, -1), r.bottomLeft() + QPoint(-1, 1),
+                             r.bottomRight() + QPoint(1, 1), r.center()})
+                QCOMPARE(panel.pixelColor(p), c);
+        }
+        for (forms::Picture *lever : s->Image3) {
+            const int slotX = lever->geometry().center().x() - origin.x();
+            for (int y : {347, 355, 365})
+                QCOMPARE(panel.pixelColor(slotX, y), QColor(192, 192, 192));
+        }
+        for (int x : {500, 560, 625}) {
+            for (int y = 360; y <= 366; ++y)
+                QCOMPARE(panel.pixelColor(x, y), QColor(Qt::black));
+            QVERIFY(panel.pixelColor(560, 367) != QColor(Qt::black));
+        }
+        const QRect knob = s->Image2->geometry().translated(-origin);
+        QCOMPARE(knob.top() + 12, 360);
+    }
+
     void openingState_data()
     {
         QTest::addColumn<double>("I2h");

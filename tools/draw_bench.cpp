@@ -26,9 +26,11 @@ const QColor kWire(0, 160, 0);
 // A small unsmoothed face whose capitals are `height` pixels tall.
 QFont BitmapFont(int height, bool bold = true)
 {
-    QFont f(QStringLiteral("DejaVu Sans"));
+    // Below 7 rows a plain face stays legible.
+    QFont f(height < 7 ? QStringLiteral("Liberation Sans") : QStringLiteral("DejaVu Sans"));
     f.setStyleStrategy(QFont::NoAntialias);
-    f.setBold(bold);
+    f.setHintingPreference(QFont::PreferFullHinting);
+    f.setBold(bold && height >= 7);
     for (int px = 4; px < 40; ++px) {
         f.setPixelSize(px);
         if (QFontMetrics(f).capHeight() >= height)
@@ -114,9 +116,14 @@ void Dot(QPainter &p, int x, int y)
     p.drawEllipse(QRect(x - 2, y - 2, 5, 5));
 }
 
+// A small wave sign, five pixels wide, centred on (cx, y).
 void Tilde(QPainter &p, double cx, int y, const QColor &c)
 {
-    Text(p, QStringLiteral("~"), cx, y - 2, y + 2, c);
+    const int x = int(cx);
+    p.setPen(c);
+    p.drawPoints(QPolygon({QPoint(x - 3, y), QPoint(x - 2, y - 1), QPoint(x - 1, y - 1),
+                           QPoint(x, y), QPoint(x + 1, y + 1), QPoint(x + 2, y + 1),
+                           QPoint(x + 3, y)}));
 }
 
 // "~U" with a small "вых" below its right side.
@@ -195,11 +202,11 @@ void DrawMeter(QPainter &p, const Meter &m)
 }
 
 // A wattmeter: the "~I" pair and the "~U" pair of terminals.
-void Wattmeter(QPainter &p, int x0, int y0, int faceLeft, int titleTop, int symbolTop, int textTop,
+void Wattmeter(QPainter &p, int x0, int y0, QPoint face, int titleTop, int symbolTop, int textTop,
                std::array<int, 4> terminals)
 {
     DrawMeter(p, {x0, x0 + 113, y0, y0 + 97, "ВАТТМЕТР", kCyan, titleTop, titleTop + 6, "P",
-                  symbolTop, symbolTop + 8, faceLeft, y0 + 42, 0, 0, kGreen});
+                  symbolTop, symbolTop + 8, face.x(), face.y(), 0, 0, kGreen});
     Text(p, QStringLiteral("~I"), (terminals[0] + terminals[1]) / 2.0, textTop, textTop + 8,
          kGreen);
     Text(p, QStringLiteral("~U"), (terminals[2] + terminals[3]) / 2.0, textTop, textTop + 8,
@@ -339,14 +346,14 @@ QImage Panel()
     Wires(p);
     Source(p);
     Regulator(p);
-    Wattmeter(p, 304, 6, 328, 13, 27, 73, {322, 346, 372, 395});
+    Wattmeter(p, 304, 6, {328, 48}, 13, 27, 73, {322, 346, 372, 395});
     DrawMeter(p, {425, 538, 6, 103, "АМПЕРМЕТР", kCyan, 15, 22, "~I", 29, 37, 448, 48, 463, 499, kGreen});
     DrawMeter(p, {546, 659, 6, 103, "ВОЛЬТМЕТР", kOrange, 13, 19, "~U", 29, 36, 568, 48, 584, 620,
                   kYellow});
     Transformer(p);
     DrawMeter(p, {306, 419, 184, 281, "ВОЛЬТМЕТР", kOrange, 191, 197, "~U", 207, 214, 328, 224, 344,
                   380, kYellow});
-    Wattmeter(p, 426, 184, 448, 191, 205, 251, {445, 468, 494, 517});
+    Wattmeter(p, 426, 184, {448, 224}, 191, 205, 251, {445, 468, 494, 517});
     DrawMeter(p, {545, 658, 184, 281, "АМПЕРМЕТР", kCyan, 193, 200, "~I", 207, 215, 568, 224, 583, 619,
                   kGreen});
     Switch(p, 304, 324);
