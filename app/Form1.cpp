@@ -2,6 +2,7 @@
 
 #include "app/Sel_Data.h"
 #include "app/Tech_Data.h"
+#include "bench/Stend.h"
 #include "forms/Fonts.h"
 #include "forms/Form.h"
 #include "forms/Twips.h"
@@ -90,6 +91,7 @@ void Form1::mnuSchem_Click()
 
 void Form1::mnuHarak_Click()
 {
+    forms::OpenModal<Stend>();
 }
 
 void Form1::OpenChart(std::uint8_t chart)

@@ -1,0 +1,403 @@
+#include "bench/Stend.h"
+
+#include "bench/Err_U.h"
+#include "bench/Err_Uz.h"
+#include "forms/Twips.h"
+#include "model/Module1.h"
+
+#include <QEvent>
+#include <QLocale>
+#include <QPixmap>
+#include <cmath>
+
+using namespace Module1;
+using forms::Label;
+
+Stend::Vars Stend::V;
+
+namespace {
+
+// Strictly inside a rectangle (its bounds lie outside).
+bool InsideOpen(float X, float Y, std::int16_t left, std::int16_t right, std::int16_t top,
+                std::int16_t bottom)
+{
+    return top < Y && Y < bottom && left < X && X < right;
+}
+
+// Outside a rectangle whose bounds belong to it.
+bool OutsideClosed(float X, float Y, std::int16_t left, std::int16_t right, std::int16_t top,
+                   std::int16_t bottom)
+{
+    return X < left || X > right || Y < top || Y > bottom;
+}
+
+QString Utf8(const std::string &s)
+{
+    return QString::fromStdString(s);
+}
+
+const forms::FontSpec kBold825{QStringLiteral("MS Sans Serif"), 8.25, true, false};
+const forms::FontSpec kBold975{QStringLiteral("MS Sans Serif"), 9.75, true, false};
+
+}  // namespace
+
+Stend::Stend(QWidget *parent) : forms::Form(parent)
+{
+    SetCaption(QStringLiteral("Стенд для исследования параметров и характеристик трансформатора"));
+    SetClientSize(11550, 7635);
+    move(forms::Px(255), forms::Px(705));
+
+    Image1 = new forms::Picture(this, 480, 360, 10590, 6375, QPixmap(QStringLiteral(":/panel.png")));
+    // Moves without a button reach the handler too.
+    Image1->setMouseTracking(true);
+    Image1->MouseMove = [this](short b, short s, float x, float y) { Image1_MouseMove(b, s, x, y); };
+    Image1->MouseUp = [this](short b, short s, float x, float y) { Image1_MouseUp(b, s, x, y); };
+
+    Line2 = new forms::Line(this, 480, 360, 11040, 360);
+    Line3 = new forms::Line(this, 11040, 360, 11040, 6720, QColor(255, 255, 255));
+    Line4 = new forms::Line(this, 480, 360, 480, 6720);
+    Line1 = new forms::Line(this, 480, 6720, 11040, 6720, QColor(255, 255, 255));
+
+    // The knob and the levers let the pointer through to the panel beneath.
+    Image2 = new forms::Picture(this, 9300, 5580, 285, 360, QPixmap(QStringLiteral(":/knob.png")));
+    Image2->SetEnabled(false);
+    const QPixmap lever(QStringLiteral(":/lever.png"));
+    Image3[0] = new forms::Picture(this, 5235, 5740, 270, 135, lever);
+    Image3[1] = new forms::Picture(this, 6885, 5740, 270, 135, lever);
+    for (forms::Picture *p : Image3)
+        p->SetEnabled(false);
+
+    auto label = [this](float left, float top, float width, float height, const char *text,
+                        const forms::FontSpec &font, forms::Align align) {
+        auto *l = new Label(this, left, top, width, height, QString::fromUtf8(text));
+        l->SetFont(font);
+        l->SetAlignment(align);
+        return l;
+    };
+    const auto centre = forms::Align::Center;
+    Label10 = label(1230, 1200, 495, 255, "220", kBold825, centre);
+    Label11 = label(1970, 1200, 495, 255, "50", kBold825, centre);
+    Label1 = label(5400, 1080, 1095, 255, "Label1", kBold825, centre);
+    Label3 = label(7200, 1080, 1095, 255, "Label3", kBold825, centre);
+    Label4 = label(9000, 1080, 1095, 255, "Label4", kBold825, centre);
+    Label5 = label(5400, 3720, 1095, 255, "Label5", kBold825, centre);
+    Label7 = label(7200, 3720, 1095, 255, "Label7", kBold825, centre);
+    Label8 = label(9000, 3720, 1095, 255, "Label8", kBold825, centre);
+    Label2 = label(840, 6960, 4695, 255, "Текущий режим работы трансформатора:", kBold975,
+                   forms::Align::Left);
+    Label6 = label(5640, 6960, 3135, 255, "Холостой ход", kBold975, forms::Align::Left);
+    Label9 = label(8280, 6050, 975, 255, "Label9", forms::DefaultFontSpec(), centre);
+
+    Line7 = new forms::Line(this, 6870, 6060, 7130, 6060, QColor(255, 0, 0), 2);
+    Line5 = new forms::Line(this, 5240, 6060, 5500, 6060, QColor(255, 0, 0), 2);
+
+    // Created in the focus order: the button first, then the box.
+    Command1 = new forms::CommandButton(this, 9000, 6960, 1215, 495, QStringLiteral("OK"));
+    Command1->SetFont(kBold975);
+    Command1->Click = [this] { Command1_Click(); };
+    Command1->installEventFilter(this);
+
+    Text1 = new forms::TextBox(this, 3720, 1200, 615, 285);
+    Text1->SetFont(kBold825);
+    Text1->KeyPress = [this](short &k) { Text1_KeyPress(k); };
+    // Disabling the box while it has the focus (the change to mode 3) moves
+    // the focus on, but that is no loss of focus of the box.
+    Text1->LostFocus = [this] {
+        if (Text1->isEnabled())
+            Text1_LostFocus();
+    };
+
+    Command1->setFocus();
+}
+
+Stend::~Stend()
+{
+    // Nothing of the window may run while its controls go away.
+    Text1->LostFocus = nullptr;
+    Text1->KeyPress = nullptr;
+    Image1->MouseMove = nullptr;
+    Image1->MouseUp = nullptr;
+}
+
+void Stend::Form_Load()
+{
+    V.CheckOnLeave = True;
+    V.ShortLeverTop = kLeverOff;
+    V.LoadLeverTop = kLeverOff;
+    V.KnobMinX = 7800;
+    V.KnobMaxX = 9000;
+    for (int i = 0; i < 2; ++i) {
+        V.LeverBandTop[i] = 5200;
+        V.LeverBandBottom[i] = 5450;
+    }
+    V.KnobTop = RoundInt16(double(Image2->Top()) - Image1->Top());
+    V.KnobBottom = RoundInt16(double(V.KnobTop) + Image2->Height());
+    for (int i = 0; i < 2; ++i) {
+        V.LeverLeft[i] = RoundInt16(double(Image3[i]->Left()) - Image1->Left());
+        V.LeverRight[i] = RoundInt16(double(V.LeverLeft[i]) + Image3[i]->Width());
+    }
+    const char32_t point = QLocale().decimalPoint().at(0).unicode();
+    Label10->SetCaption(Utf8(LocaleNumText(Params.U1h, point)));
+    Label11->SetCaption(Utf8(LocaleNumText(Params.fr, point)));
+    SetMode(ModeNoLoad);
+    ShowContacts();
+    Params.Rh = Floor(5 * Params.RhMin) - 1;
+    Label9->SetCaption(Utf8(FormatNum(Params.Rh)) + QStringLiteral(" Ом"));
+}
+
+void Stend::ShowContacts()
+{
+    Line5->SetVisible(V.ShortLeverTop == kLeverOn);
+    Line7->SetVisible(V.LoadLeverTop == kLeverOn);
+}
+
+void Stend::Command1_Click()
+{
+    Unload();
+}
+
+bool Stend::eventFilter(QObject *watched, QEvent *event)
+{
+    // A press on "OK" that took the focus from a box holding a refused value
+    // found the focus given back to the box: it does not press the button.
+    if (watched == Command1 && event->type() == QEvent::MouseButtonPress) {
+        const bool refused = refusedOnLeave_ && focusWidget() != Command1;
+        refusedOnLeave_ = false;
+        if (refused)
+            return true;
+    }
+    return forms::Form::eventFilter(watched, event);
+}
+
+// ---- Dragging -----------------------------------------------------------------
+
+void Stend::Image1_MouseMove(short Button, short, float X, float Y)
+{
+    V.KnobLeft = RoundInt16(double(Image2->Left()) - Image1->Left());
+    V.KnobRight = RoundInt16(double(V.KnobLeft) + Image2->Width());
+    for (int i = 0; i < 2; ++i) {
+        V.LeverTop[i] = RoundInt16(double(Image3[i]->Top()) - Image1->Top());
+        V.LeverBottom[i] = RoundInt16(double(V.LeverTop[i]) + Image3[i]->Height());
+    }
+    if (Button != 1)
+        return;
+
+    for (int i = 0; i < 2; ++i)
+        if (InsideOpen(X, Y, V.LeverLeft[i], V.LeverRight[i], V.LeverTop[i], V.LeverBottom[i]))
+            V.LeverDragged[i] = True;
+    if (InsideOpen(X, Y, V.KnobLeft, V.KnobRight, V.KnobTop, V.KnobBottom))
+        V.KnobDragged = True;
+
+    // Motion: at most one object moves per event.
+    const std::array<std::int16_t *, 2> tops{&V.ShortLeverTop, &V.LoadLeverTop};
+    for (int i = 0; i < 2; ++i) {
+        if (V.LeverDragged[i] && InsideOpen(X, Y, V.LeverLeft[i], V.LeverRight[i],
+                                            V.LeverBandTop[i], V.LeverBandBottom[i])) {
+            *tops[i] = RoundInt16(double(Image1->Top()) - double(Image3[i]->Height()) / 2 + Y);
+            Image3[i]->SetTop(*tops[i]);
+            return;
+        }
+    }
+    if (V.KnobDragged && InsideOpen(X, Y, V.KnobMinX, V.KnobMaxX, V.KnobTop, V.KnobBottom)) {
+        V.KnobX = RoundInt16(X);
+        Image2->SetLeft(Image1->Left() - Image2->Width() / 2 + float(V.KnobX));
+        const std::int16_t travel = static_cast<std::int16_t>(V.KnobMaxX - V.KnobMinX);
+        const std::int16_t offset = static_cast<std::int16_t>(V.KnobX - V.KnobMinX);
+        Params.Rh = (double(offset) / double(travel) * 4) * Params.RhMin + Params.RhMin - 1;
+        Label9->SetCaption(Utf8(FormatNum(Floor(Params.Rh))) + QStringLiteral(" Ом"));
+        if (Params.Mode == ModeLoad)
+            UpdateMeters();
+        return;
+    }
+
+    // Drops: a dragged lever that the pointer has left snaps where it stands.
+    if (V.LeverDragged[0] && OutsideClosed(X, Y, V.LeverLeft[0], V.LeverRight[0],
+                                           V.LeverBandTop[0], V.LeverBandBottom[0])) {
+        V.LeverDragged[0] = False;
+        std::uint8_t m;
+        if (V.ShortLeverTop <= kLeverMid) {
+            V.ShortLeverTop = kLeverOn;
+            m = ModeShortCircuit;
+        } else {
+            V.ShortLeverTop = kLeverOff;
+            m = V.LoadLeverTop == kLeverOff ? ModeNoLoad : ModeLoad;
+        }
+        SetMode(m);
+        Image3[0]->SetTop(V.ShortLeverTop);
+        ShowContacts();
+    }
+    if (V.LeverDragged[1] && OutsideClosed(X, Y, V.LeverLeft[1], V.LeverRight[1],
+                                           V.LeverBandTop[1], V.LeverBandBottom[1])) {
+        V.LeverDragged[1] = False;
+        const bool on = V.LoadLeverTop <= kLeverMid;
+        V.LoadLeverTop = on ? kLeverOn : kLeverOff;
+        if (V.ShortLeverTop == kLeverOff)
+            SetMode(on ? ModeLoad : ModeNoLoad);
+        Image3[1]->SetTop(V.LoadLeverTop);
+        ShowContacts();
+    }
+    if (Y < V.KnobTop || Y > V.KnobBottom)
+        V.KnobDragged = False;
+}
+
+void Stend::Image1_MouseUp(short, short, float, float)
+{
+    if (V.LeverDragged[0] || V.LeverDragged[1] || V.KnobDragged) {
+        if (V.ShortLeverTop <= kLeverMid) {
+            V.ShortLeverTop = kLeverOn;
+            SetMode(ModeShortCircuit);
+        } else {
+            V.ShortLeverTop = kLeverOff;
+        }
+        V.LoadLeverTop = V.LoadLeverTop <= kLeverMid ? kLeverOn : kLeverOff;
+        if (V.ShortLeverTop == kLeverOff)
+            SetMode(V.LoadLeverTop == kLeverOn ? ModeLoad : ModeNoLoad);
+        Image3[0]->SetTop(V.ShortLeverTop);
+        Image3[1]->SetTop(V.LoadLeverTop);
+    }
+    V.LeverDragged = {False, False};
+    V.KnobDragged = False;
+    ShowContacts();
+}
+
+// ---- Modes and meters -----------------------------------------------------------
+
+void Stend::SetMode(std::uint8_t m)
+{
+    Params.Mode = m;
+    static const char *const captions[] = {"", "Холостой ход", "Короткое замыкание",
+                                           "Под нагрузкой"};
+    Label6->SetCaption(QString::fromUtf8(m <= 3 ? captions[m] : ""));
+    CalcLimits();
+    Params.U1 = Params.Umax;
+    Text1->SetText(Utf8(FormatNum(Floor(Params.U1))));
+    UpdateMeters();
+}
+
+double Stend::AddMeterError(short c, double x)
+{
+    const double r = Rnd();
+    const double a = x - (x * c) / 100;
+    const double b = ((x * c) * r) / 50;
+    return a + b;
+}
+
+double Stend::TruncDigits(short n, double x)
+{
+    const double scale = std::pow(10.0, n);
+    return std::floor(x * scale) / scale;
+}
+
+void Stend::ShowReading(Label *label, double v, short decimals, const char *unit)
+{
+    const double shown = TruncDigits(decimals, AddMeterError(2, v));
+    label->SetCaption(Utf8(FormatNum(shown)) + QString::fromUtf8(unit));
+}
+
+void Stend::UpdateMeters()
+{
+    const TransformerParams &P = Params;
+    const double U1 = P.U1;
+    ShowReading(Label4, U1, 3, " В");
+    InterpMagnetizing(U1);
+    const double R0 = P.R0, X0 = P.X0;
+    // The primary winding in series with the magnetizing branch.
+    auto noLoadCurrent = [&] {
+        return U1 / std::sqrt(std::pow(1000 * R0 + P.R1, 2) + std::pow(1000 * X0 + P.X1, 2));
+    };
+    switch (P.Mode) {
+    case ModeNoLoad: {
+        Text1->setEnabled(true);
+        const double I1 = noLoadCurrent();
+        ShowReading(Label3, I1, 5, " А");
+        ShowReading(Label1, I1 * I1 * (1000 * R0 + P.R1), 3, " Вт");
+        ShowReading(Label5, (P.U2xx * U1) / P.U1h, 3, " В");
+        Label8->SetCaption(QStringLiteral("0 А"));
+        Label7->SetCaption(QStringLiteral("0 Вт"));
+        break;
+    }
+    case ModeShortCircuit: {
+        Text1->setEnabled(true);
+        const double I1 =
+            U1 / std::sqrt(std::pow(P.R1 + P.R2p, 2) + std::pow(P.X1 + P.X2p, 2));
+        ShowReading(Label3, I1, 5, " А");
+        ShowReading(Label1, I1 * I1 * (P.R1 + P.R2p), 3, " Вт");
+        Label5->SetCaption(QStringLiteral("0 В"));
+        Label8->SetCaption(QStringLiteral("0 А"));
+        Label7->SetCaption(QStringLiteral("0 Вт"));
+        break;
+    }
+    case ModeLoad: {
+        Text1->setEnabled(false);
+        const double Rp = X0 * X0 / R0 + R0;
+        const double Xp = R0 * R0 / X0 + X0;
+        const double k = P.w1 / P.w2;
+        const double I2r = U1 / std::sqrt(std::pow(k * k * P.Rh + P.R2p, 2) + P.X2p * P.X2p);
+        ShowReading(Label8, k * I2r, 3, " А");
+        ShowReading(Label7, I2r * I2r * P.Rh * (k * k), 3, " Вт");
+        const double I0 = noLoadCurrent();
+        const double phi = std::atan(Xp / Rp);
+        const double I1 = std::sqrt(std::pow(I2r + I0 * std::sin(phi), 2) +
+                                    std::pow(I0 * std::cos(phi), 2));
+        ShowReading(Label3, I1, 5, " А");
+        ShowReading(Label5, (I2r * P.Rh) * k, 3, " В");
+        const double P1 =
+            I1 * I1 * P.R1 + I0 * I0 * R0 * 1000 + I2r * I2r * (k * k * P.Rh + P.R2p);
+        ShowReading(Label1, P1, 3, " Вт");
+        break;
+    }
+    default:
+        break;
+    }
+}
+
+// ---- Regulator voltage entry -------------------------------------------------------
+
+void Stend::Text1_KeyPress(short &KeyAscii)
+{
+    if (KeyAscii == 13) {
+        V.CheckOnLeave = False;
+        CheckEntry();
+    }
+    V.CheckOnLeave = True;
+}
+
+void Stend::Text1_LostFocus()
+{
+    if (V.CheckOnLeave == False)
+        return;
+    refusedOnLeave_ = !CheckEntry();
+}
+
+bool Stend::CheckEntry()
+{
+    const double v = LeadingNumber(Text1->Text().toStdString());
+    if (v <= Params.Umax && v >= 0) {
+        Params.U1 = v;
+        UpdateMeters();
+        return true;
+    }
+    if (v >= 0)
+        ShowOverVoltage();
+    else
+        ShowNegativeVoltage();
+    return false;
+}
+
+void Stend::ShowOverVoltage()
+{
+    forms::OpenModal<Err_U>();
+    RestoreEntry();
+}
+
+void Stend::ShowNegativeVoltage()
+{
+    forms::OpenModal<Err_Uz>();
+    RestoreEntry();
+}
+
+void Stend::RestoreEntry()
+{
+    Text1->SetText(Utf8(FormatNum(Params.U1)));
+    Text1->setFocus();
+}
