@@ -3,6 +3,7 @@
 #include "app/Form1.h"
 #include "app/Sel_Data.h"
 #include "app/Tech_Data.h"
+#include "bench/Stend.h"
 #include "helpers.h"
 #include "model/Module1.h"
 
@@ -498,8 +499,16 @@ class TestDialogs : public QObject
         QVERIFY(refusedFirst);
         QCOMPARE(Params.I2h, 2.0);
         QCOMPARE(Params.RhMin, 27 / (2 * 1.3));
-        // The bench shows the rheostat's least setting as this read-out.
-        QCOMPARE(FormatNum(Floor(5 * Params.RhMin) - 1), std::string(" 50"));
+
+        QString rheostat;
+        testhelpers::WhenModal([&](QWidget *w) {
+            auto *bench = qobject_cast<Stend *>(w);
+            QVERIFY(bench);
+            rheostat = bench->Label9->Caption();
+            bench->Command1->click();
+        });
+        form.mnuHarak_Click();
+        QCOMPARE(rheostat, QString(" 50 Ом"));
         QVERIFY(QApplication::activeModalWidget() == nullptr);
     }
 };
