@@ -1,5 +1,6 @@
 #include "app/Form1.h"
 
+#include "charts/Chrct_Wait.h"
 #include "forms/Fonts.h"
 #include "forms/Form.h"
 #include "forms/Twips.h"
@@ -91,6 +92,10 @@ void Form1::mnuHarak_Click()
 void Form1::OpenChart(std::uint8_t chart)
 {
     Params.Chart = chart;
+    Chrct_Wait wait;
+    wait.ShowModal();
+    // The chart and the wait box are gone: the main window takes input again.
+    activateWindow();
 }
 
 void Form1::smnuxx_Click()
