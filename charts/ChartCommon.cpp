@@ -1,9 +1,11 @@
 #include "charts/ChartCommon.h"
 
 #include "charts/Chrct_Wait.h"
+#include "forms/Twips.h"
 #include "model/Module1.h"
 
 #include <QLocale>
+#include <QPainter>
 #include <cmath>
 
 namespace charts
@@ -59,23 +61,30 @@ forms::Label *ChartLabel(QWidget *window, float left, float top, float width, fl
     return l;
 }
 
-Plotter::Plotter(forms::Form &form, Trace &trace)
-    : form_(form), trace_(trace), right_(static_cast<float>(form.ClientWidthTwips())),
+Plotter::Plotter(QPainter &painter, const forms::Form &form, Trace &trace)
+    : painter_(painter), trace_(trace), right_(static_cast<float>(form.ClientWidthTwips())),
       bottom_(static_cast<float>(form.ClientHeightTwips()))
 {
+}
+
+void Plotter::SetColor(const QColor &color)
+{
+    color_ = color.rgb();
+    painter_.setPen(QPen(color, 1));
 }
 
 void Plotter::Segment(double x1, double y1, double x2, double y2)
 {
     const float ax = Module1::ToSingle(x1), ay = Module1::ToSingle(y1);
     const float bx = Module1::ToSingle(x2), by = Module1::ToSingle(y2);
-    trace_.segments.push_back({ax, ay, bx, by, color_.rgb()});
+    trace_.segments.push_back({ax, ay, bx, by, color_});
     if (!std::isfinite(ax) || !std::isfinite(ay) || !std::isfinite(bx) || !std::isfinite(by))
         return;
     if ((ax < 0 && bx < 0) || (ay < 0 && by < 0) || (ax > right_ && bx > right_) ||
         (ay > bottom_ && by > bottom_))
         return;
-    form_.DrawLine(ax, ay, bx, by, color_);
+    constexpr double px = forms::kTwipsPerPixel;
+    painter_.drawLine(QPointF(ax / px, ay / px), QPointF(bx / px, by / px));
 }
 
 WaitBar::WaitBar(Trace &trace) : box_(Chrct_Wait::Current()), trace_(trace) {}

@@ -15,6 +15,7 @@ namespace forms
 class Form;
 }
 class Chrct_Wait;
+class QPainter;
 
 namespace charts
 {
@@ -52,21 +53,21 @@ struct Trace {
     std::vector<float> barWidths;
 };
 
-// Draws segments in twips on a window's persistent surface in the current
-// drawing colour, each coordinate as a single-precision value. A segment
-// with a coordinate that is not finite is recorded but not drawn, and so is
-// one that lies wholly outside the client area.
+// Draws segments in twips with a painter on a window's persistent surface
+// in the current drawing colour, each coordinate as a single-precision
+// value. A segment with a coordinate that is not finite is recorded but not
+// drawn, and so is one that lies wholly outside the client area.
 class Plotter
 {
   public:
-    Plotter(forms::Form &form, Trace &trace);
-    void SetColor(const QColor &color) { color_ = color; }
+    Plotter(QPainter &painter, const forms::Form &form, Trace &trace);
+    void SetColor(const QColor &color);
     void Segment(double x1, double y1, double x2, double y2);
 
   private:
-    forms::Form &form_;
+    QPainter &painter_;
     Trace &trace_;
-    QColor color_;
+    QRgb color_ = 0;
     float right_, bottom_;
 };
 

@@ -3,6 +3,7 @@
 #include "forms/Twips.h"
 #include "model/Module1.h"
 
+#include <QPainter>
 #include <cmath>
 
 using namespace Module1;
@@ -161,16 +162,18 @@ void V_Chrct::Form_Load()
         const double first = Params.RhMin / r;
         const double last = 10000 / r;
         const float barStep = ToSingle(3615 / last);
-        Plotter plot(*this, Drawn);
-        for (double i = first; i <= last; i += 1) {
-            bar.Set(ToSingle(i * barStep));
-            const Point p = pointAt(r * i);
-            plot.SetColor(QColor(255, 0, 0));
-            plot.Segment(prev.x, prev.yU, p.x, p.yU);
-            plot.SetColor(QColor(0, 0, 255));
-            plot.Segment(prev.x, prev.yEta, p.x, p.yEta);
-            prev = p;
-        }
+        PaintSurface([&](QPainter &painter) {
+            Plotter plot(painter, *this, Drawn);
+            for (double i = first; i <= last; i += 1) {
+                bar.Set(ToSingle(i * barStep));
+                const Point p = pointAt(r * i);
+                plot.SetColor(QColor(255, 0, 0));
+                plot.Segment(prev.x, prev.yU, p.x, p.yU);
+                plot.SetColor(QColor(0, 0, 255));
+                plot.Segment(prev.x, prev.yEta, p.x, p.yEta);
+                prev = p;
+            }
+        });
     }
 
     bar.Close();

@@ -3,6 +3,7 @@
 #include "forms/Twips.h"
 #include "model/Module1.h"
 
+#include <QPainter>
 #include <cmath>
 
 using namespace Module1;
@@ -180,27 +181,29 @@ void VoltageChart::LoadChart(std::uint8_t mode)
         const Scales k{y0, 3600 / Is, 3600 / Ps, 3600.0 / 1};
 
         double px = x0, pyI = y0, pyP = y0, pyC = y0;
-        Plotter plot(*this, Drawn);
         // The sweep ends at the limit or at the right edge of the window,
         // whichever comes first.
         const double rightEdge = ClientWidthTwips();
-        for (double i = 0; i <= E; i += 1) {
-            const double x = x0 + 10 * i;
-            if (x > rightEdge)
-                break;
-            const Heights y = PointAt(i * h, k);
-            plot.SetColor(kYellow);
-            plot.Segment(px, pyC, x, y.yC);
-            plot.SetColor(kBlue);
-            plot.Segment(px, pyI, x, y.yI);
-            plot.SetColor(kRed);
-            plot.Segment(px, pyP, x, y.yP);
-            bar.Set(ToSingle(i * s));
-            px = x;
-            pyI = y.yI;
-            pyP = y.yP;
-            pyC = y.yC;
-        }
+        PaintSurface([&](QPainter &painter) {
+            Plotter plot(painter, *this, Drawn);
+            for (double i = 0; i <= E; i += 1) {
+                const double x = x0 + 10 * i;
+                if (x > rightEdge)
+                    break;
+                const Heights y = PointAt(i * h, k);
+                plot.SetColor(kYellow);
+                plot.Segment(px, pyC, x, y.yC);
+                plot.SetColor(kBlue);
+                plot.Segment(px, pyI, x, y.yI);
+                plot.SetColor(kRed);
+                plot.Segment(px, pyP, x, y.yP);
+                bar.Set(ToSingle(i * s));
+                px = x;
+                pyI = y.yI;
+                pyP = y.yP;
+                pyC = y.yC;
+            }
+        });
     }
 
     bar.Close();

@@ -227,9 +227,15 @@ void Shape::SetBorder(const QColor &c, int widthPixels)
 void Shape::Placed_Moved()
 {
     // Bring the new size to the screen now: the window may be busy in a
-    // handler that does not return to the event loop for a while.
+    // handler that does not return to the event loop for a while. Only the
+    // pixels that it covered or covers now need it.
+    const QRect now = geometry();
+    if (now == shown_)
+        return;
+    const QRect dirty = now.united(shown_);
+    shown_ = now;
     if (parentWidget() && parentWidget()->isVisible())
-        parentWidget()->repaint(parentWidget()->rect());
+        parentWidget()->repaint(dirty);
 }
 
 void Shape::paintEvent(QPaintEvent *)

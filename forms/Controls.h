@@ -137,6 +137,7 @@ private:
     QColor fill_;
     QColor border_;
     int borderWidth_ = 1;
+    QRect shown_;  // the pixels it covers on its parent
 };
 
 // A bitmap shown at its size (or stretched to the control). A disabled
