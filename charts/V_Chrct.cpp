@@ -158,8 +158,16 @@ void V_Chrct::Form_Load()
             return Point{2160 + sx * k * I2p, 5160 - sy * k * Rh * I2p, 5160 - 3600 * eta};
         };
 
-        Point prev = pointAt(Params.RhMin);
-        const double first = Params.RhMin / r;
+        double first = Params.RhMin / r;
+        double startRh = Params.RhMin;
+        // A negative least resistance (from a negative nominal secondary
+        // current) would sweep for ever through resistances that no load has:
+        // the sweep then starts at the first step of its grid at or above 0.
+        if (first < 0) {
+            first += std::ceil(-first);
+            startRh = r * first;
+        }
+        Point prev = pointAt(startRh);
         const double last = 10000 / r;
         const float barStep = ToSingle(3615 / last);
         PaintSurface([&](QPainter &painter) {

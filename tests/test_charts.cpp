@@ -150,6 +150,32 @@ class TestCharts : public QObject
         QVERIFY(w.Timer1->Enabled());
     }
 
+    // A new width of the bar is painted before SetWidth returns, without the
+    // event loop; a change within the same pixel paints nothing.
+    void barRepaintsAtOnce()
+    {
+        Chrct_Wait w;
+        w.Timer1->SetEnabled(false);
+        w.show();
+        QTRY_VERIFY(w.WasPainted());
+        testhelpers::Settle();
+        struct PaintCounter : QObject {
+            int paints = 0;
+            bool eventFilter(QObject *, QEvent *e) override
+            {
+                paints += e->type() == QEvent::Paint;
+                return false;
+            }
+        } counter;
+        w.Shape2->installEventFilter(&counter);
+        w.Shape2->SetWidth(21);
+        QCOMPARE(counter.paints, 0);
+        w.Shape2->SetWidth(1800);
+        QCOMPARE(counter.paints, 1);
+        QCOMPARE(w.Shape2->width(), 120);
+        w.Unload();
+    }
+
     void waitBoxForgottenWhenDestroyed()
     {
         {
@@ -590,6 +616,33 @@ class TestCharts : public QObject
         QVERIFY(c.Drawn.segments.empty());
         QCOMPARE(wait.Shape2->Width(), 15.0f);
         QCOMPARE(c.Label18->Caption().isEmpty(), false);
+    }
+
+    // A negative nominal secondary current gives a negative least load
+    // resistance; the sweep keeps to the resistances from 0 up.
+    void externalNegativeLeastResistance_data()
+    {
+        QTest::addColumn<double>("I2h");
+        QTest::addColumn<int>("points");
+        QTest::newRow("-1 A") << -1.0 << 1200;
+        QTest::newRow("-1E-7 A") << -1e-7 << 1200;
+    }
+    void externalNegativeLeastResistance()
+    {
+        QFETCH(double, I2h);
+        QFETCH(int, points);
+        Params.I2h = I2h;
+        Chrct_Wait wait;
+        V_Chrct c;
+        c.Form_Load();
+        QVERIFY(wait.IsUnloaded());
+        const charts::Trace &t = c.Drawn;
+        QCOMPARE(int(t.barWidths.size()), points);
+        QVERIFY(t.barWidths.front() >= 0 && t.barWidths.front() < 3.02f);
+        QVERIFY(t.barWidths.back() <= 3615);
+        // The start point is the first point of the sweep.
+        QCOMPARE(t.segments[0].x1, t.segments[0].x2);
+        QCOMPARE(t.segments[0].y1, t.segments[0].y2);
     }
 
     void chartWithoutWaitBox()
