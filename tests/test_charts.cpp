@@ -679,7 +679,7 @@ class TestCharts : public QObject
         for (int round = 0; round < 2; ++round) {
             QString kind;
             bool boxGone = false;
-            float barBefore = 0;
+            float firstBar = -1;
             Params.Chart = 0;
             WhenChartModal([&](QWidget *shown) {
                 kind = shown->metaObject()->className();
@@ -688,7 +688,7 @@ class TestCharts : public QObject
                 const auto *drawn = qobject_cast<V_Chrct *>(shown)
                                         ? &static_cast<V_Chrct *>(shown)->Drawn
                                         : &static_cast<charts::VoltageChart *>(shown)->Drawn;
-                barBefore = drawn->barWidths.empty() ? -1 : drawn->barWidths.front();
+                firstBar = drawn->barWidths.empty() ? -1 : drawn->barWidths.front();
                 static_cast<forms::Form *>(shown)->Unload();
             });
             if (chart == 1)
@@ -699,7 +699,7 @@ class TestCharts : public QObject
                 form.smnuext_Click();
             QCOMPARE(kind, QString(expected[chart]));
             QVERIFY(boxGone);
-            QVERIFY(barBefore >= 0);
+            QVERIFY(Near(firstBar, chart == 3 ? 7.508 : 0.0, 0.001));
             QCOMPARE(Params.Chart, chart);
             QCOMPARE(Params.Mode, chart);
             QCOMPARE(Chrct_Wait::Current(), nullptr);
