@@ -3,6 +3,7 @@
 #include "app/Sel_Data.h"
 #include "app/Tech_Data.h"
 #include "bench/Stend.h"
+#include "charts/Chrct_Wait.h"
 #include "forms/Fonts.h"
 #include "forms/Form.h"
 #include "forms/Twips.h"
@@ -97,6 +98,10 @@ void Form1::mnuHarak_Click()
 void Form1::OpenChart(std::uint8_t chart)
 {
     Params.Chart = chart;
+    Chrct_Wait wait;
+    wait.ShowModal();
+    // The chart and the wait box are gone: the main window takes input again.
+    activateWindow();
 }
 
 void Form1::smnuxx_Click()

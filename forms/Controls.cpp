@@ -54,6 +54,12 @@ void Label::SetTransparent(bool transparent)
     update();
 }
 
+void Label::SetWordWrap(bool wrap)
+{
+    wordWrap_ = wrap;
+    update();
+}
+
 void Label::SetBackColor(const QColor &c)
 {
     back_ = c;
@@ -103,7 +109,7 @@ void Label::paintEvent(QPaintEvent *)
         p.fillRect(rect(), back_);
     p.setPen(fore_);
     p.setFont(font());
-    int flags = Qt::AlignTop | Qt::TextSingleLine;
+    int flags = Qt::AlignTop | (wordWrap_ ? Qt::TextWordWrap : Qt::TextSingleLine);
     switch (align_) {
     case Align::Left:
         flags |= Qt::AlignLeft;
@@ -119,7 +125,7 @@ void Label::paintEvent(QPaintEvent *)
     // Centred text wider than the label spills over both edges evenly and is clipped.
     QRect box = rect();
     const int textWidth = QFontMetrics(font()).horizontalAdvance(ShownText());
-    if (align_ == Align::Center && textWidth > box.width())
+    if (!wordWrap_ && align_ == Align::Center && textWidth > box.width())
         box.adjust(-(textWidth - box.width()) / 2 - 1, 0, (textWidth - box.width()) / 2 + 1, 0);
     p.drawText(box, flags, ShownText());
 }
@@ -221,9 +227,15 @@ void Shape::SetBorder(const QColor &c, int widthPixels)
 void Shape::Placed_Moved()
 {
     // Bring the new size to the screen now: the window may be busy in a
-    // handler that does not return to the event loop for a while.
+    // handler that does not return to the event loop for a while. Only the
+    // pixels that it covered or covers now need it.
+    const QRect now = geometry();
+    if (now == shown_)
+        return;
+    const QRect dirty = now.united(shown_);
+    shown_ = now;
     if (parentWidget() && parentWidget()->isVisible())
-        parentWidget()->repaint(parentWidget()->rect());
+        parentWidget()->repaint(dirty);
 }
 
 void Shape::paintEvent(QPaintEvent *)

@@ -55,6 +55,10 @@ public:
     Align Alignment() const { return align_; }
     void SetTransparent(bool transparent);
     bool Transparent() const { return transparent_; }
+    // Breaks a caption that is wider than the label between words onto
+    // further lines (off by default).
+    void SetWordWrap(bool wrap);
+    bool WordWrap() const { return wordWrap_; }
     void SetBackColor(const QColor &c);
     void SetForeColor(const QColor &c);
     QColor ForeColor() const { return fore_; }
@@ -79,6 +83,7 @@ private:
     QString caption_;
     Align align_ = Align::Left;
     bool transparent_ = false;
+    bool wordWrap_ = false;
     QColor back_;
     QColor fore_;
     FontSpec font_;
@@ -132,6 +137,7 @@ private:
     QColor fill_;
     QColor border_;
     int borderWidth_ = 1;
+    QRect shown_;  // the pixels it covers on its parent
 };
 
 // A bitmap shown at its size (or stretched to the control). A disabled

@@ -121,6 +121,16 @@ void Form::DrawLine(double x1, double y1, double x2, double y2, const QColor &co
     update();
 }
 
+void Form::PaintSurface(const std::function<void(QPainter &)> &paint)
+{
+    EnsureSurface();
+    {
+        QPainter p(&surface_);
+        paint(p);
+    }
+    update();
+}
+
 void Form::RegisterTimer(Timer *timer)
 {
     timers_.push_back(timer);

@@ -5,7 +5,10 @@
 #include <QDialog>
 #include <QImage>
 #include <QPointer>
+#include <functional>
 #include <vector>
+
+class QPainter;
 
 namespace forms {
 
@@ -51,6 +54,9 @@ public:
     // What is drawn stays until the window closes and lies under every control.
     void DrawLine(double x1, double y1, double x2, double y2, const QColor &color);
     const QImage &Surface() const { return surface_; }
+    // Paints on the persistent surface with one painter (pixel coordinates),
+    // for drawings of many parts.
+    void PaintSurface(const std::function<void(QPainter &)> &paint);
 
     // Timers start counting only once the window has been shown and painted.
     void RegisterTimer(Timer *timer);

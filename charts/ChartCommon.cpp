@@ -1,0 +1,110 @@
+#include "charts/ChartCommon.h"
+
+#include "charts/Chrct_Wait.h"
+#include "forms/Twips.h"
+#include "model/Module1.h"
+
+#include <QLocale>
+#include <QPainter>
+#include <cmath>
+
+namespace charts
+{
+
+namespace
+{
+std::optional<char32_t> separator_;
+}
+
+void SetDecimalSeparator(std::optional<char32_t> separator)
+{
+    separator_ = separator;
+}
+
+char32_t DecimalSeparator()
+{
+    if (separator_)
+        return *separator_;
+    const QString point = QLocale().decimalPoint();
+    const auto ucs4 = point.toUcs4();
+    return ucs4.isEmpty() ? U'.' : ucs4.front();
+}
+
+QString AxisText(double v)
+{
+    return QString::fromStdString(Module1::LocaleNumText(v, DecimalSeparator()));
+}
+
+void WriteScale(double scale, std::initializer_list<forms::Label *> labels,
+                std::initializer_list<double> fractions)
+{
+    auto fraction = fractions.begin();
+    for (forms::Label *label : labels)
+        label->SetCaption(AxisText(scale * *fraction++));
+}
+
+const QColor kChartGrey(192, 192, 192);
+const forms::FontSpec kTickFont{QStringLiteral("MS Sans Serif"), 8.25, true, false};
+const forms::FontSpec kTitleFont{QStringLiteral("MS Sans Serif"), 9.75, true, true};
+const forms::FontSpec kSubscriptFont{QStringLiteral("Small Fonts"), 6.75, true, true};
+const forms::FontSpec kButtonFont{QStringLiteral("MS Sans Serif"), 12, true, false};
+
+forms::Label *ChartLabel(QWidget *window, float left, float top, float width, float height,
+                         const forms::FontSpec &font, forms::Align align, const QString &text,
+                         bool transparent)
+{
+    auto *l = new forms::Label(window, left, top, width, height, text);
+    l->SetFont(font);
+    l->SetAlignment(align);
+    l->SetBackColor(kChartGrey);
+    l->SetTransparent(transparent);
+    return l;
+}
+
+Plotter::Plotter(QPainter &painter, const forms::Form &form, Trace &trace)
+    : painter_(painter), trace_(trace), right_(static_cast<float>(form.ClientWidthTwips())),
+      bottom_(static_cast<float>(form.ClientHeightTwips()))
+{
+}
+
+void Plotter::SetColor(const QColor &color)
+{
+    color_ = color.rgb();
+    painter_.setPen(QPen(color, 1));
+}
+
+void Plotter::Segment(double x1, double y1, double x2, double y2)
+{
+    const float ax = Module1::ToSingle(x1), ay = Module1::ToSingle(y1);
+    const float bx = Module1::ToSingle(x2), by = Module1::ToSingle(y2);
+    trace_.segments.push_back({ax, ay, bx, by, color_});
+    if (!std::isfinite(ax) || !std::isfinite(ay) || !std::isfinite(bx) || !std::isfinite(by))
+        return;
+    if ((ax < 0 && bx < 0) || (ay < 0 && by < 0) || (ax > right_ && bx > right_) ||
+        (ay > bottom_ && by > bottom_))
+        return;
+    constexpr double px = forms::kTwipsPerPixel;
+    painter_.drawLine(QPointF(ax / px, ay / px), QPointF(bx / px, by / px));
+}
+
+WaitBar::WaitBar(Trace &trace) : box_(Chrct_Wait::Current()), trace_(trace) {}
+
+float WaitBar::FullLength() const
+{
+    return box_ ? box_->Shape1->Width() : 3615.0f;
+}
+
+void WaitBar::Set(float width)
+{
+    trace_.barWidths.push_back(width);
+    if (box_ && std::isfinite(width))
+        box_->Shape2->SetWidth(width);
+}
+
+void WaitBar::Close()
+{
+    if (box_)
+        box_->Unload();
+}
+
+} // namespace charts

@@ -1,0 +1,17 @@
+// The no-load characteristics: current, power and power factor drawn from
+// the interpolated magnetizing branch against the primary voltage.
+#pragma once
+
+#include "charts/VoltageChart.h"
+
+class HH_Chrct : public charts::VoltageChart
+{
+    Q_OBJECT
+  public:
+    HH_Chrct();
+    void Form_Load();
+
+  protected:
+    AtLimit ValuesAtLimit(double umax) override;
+    Heights PointAt(double u, const Scales &k) override;
+};

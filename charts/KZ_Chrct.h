@@ -1,0 +1,20 @@
+// The short-circuit characteristics: current, power and power factor of the
+// series impedance of both windings against the primary voltage.
+#pragma once
+
+#include "charts/VoltageChart.h"
+
+class KZ_Chrct : public charts::VoltageChart
+{
+    Q_OBJECT
+  public:
+    KZ_Chrct();
+    void Form_Load();
+
+  protected:
+    AtLimit ValuesAtLimit(double umax) override;
+    Heights PointAt(double u, const Scales &k) override;
+
+  private:
+    static double Impedance();
+};

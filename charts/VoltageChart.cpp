@@ -1,0 +1,212 @@
+#include "charts/VoltageChart.h"
+
+#include "forms/Twips.h"
+#include "model/Module1.h"
+
+#include <QPainter>
+#include <cmath>
+
+using namespace Module1;
+
+namespace charts
+{
+
+namespace
+{
+const QColor kBlue(0, 0, 255), kRed(255, 0, 0), kYellow(255, 255, 0);
+const forms::FontSpec kPhiFont{QStringLiteral("Symbol"), 14.25, false, true};
+} // namespace
+
+VoltageChart::VoltageChart(const QString &caption, const QString &subscript)
+{
+    SetCaption(caption);
+    SetClientSize(11415, 7110);
+    SetBackColor(kChartGrey);
+    move(forms::Px(255), forms::Px(1230));
+
+    auto label = [this](float left, float top, float width, float height,
+                        const forms::FontSpec &font, forms::Align align, const QString &text = {},
+                        bool transparent = false) {
+        return ChartLabel(this, left, top, width, height, font, align, text, transparent);
+    };
+    auto tick = [&](float left, float top, forms::Align align, const QString &text = {}) {
+        return label(left, top, 615, 255, kTickFont, align, text);
+    };
+    auto sub = [&](float left, float top, const QString &text) {
+        return label(left, top, 255, 255, kSubscriptFont, forms::Align::Left, text, true);
+    };
+    auto phi = [&](float left, float top) {
+        return label(left, top, 375, 375, kPhiFont, forms::Align::Left, QStringLiteral("j"), true);
+    };
+    auto line = [this](float x1, float y1, float x2, float y2, int width = 1,
+                       const QColor &color = {}) {
+        return new forms::Line(this, x1, y1, x2, y2, color, width);
+    };
+    auto voltageTick = [&](float x) { return line(x, 5040, x, 5280); };
+    const auto C = forms::Align::Center, R = forms::Align::Right, L = forms::Align::Left;
+    const QString zero = QStringLiteral("0");
+
+    // Back to front.
+    Shape1 = new forms::Shape(this, 120, 360, 11175, 5535);
+    Shape1->SetBorder(palette().color(QPalette::WindowText), 2);
+    Line2 = line(3240, 1080, 3240, 5160, 2);
+    Line3 = line(10440, 5160, 3240, 5160, 2);
+    Label2 = label(9720, 5280, 1095, 255, kTitleFont, L, QStringLiteral("U  , В"));
+    Label3[0] = label(2760, 720, 855, 255, kTitleFont, C, QStringLiteral("P  , Вт"));
+    Line4 = voltageTick(3840);
+    Line6 = voltageTick(4440);
+    Line7 = voltageTick(5040);
+    Line8 = voltageTick(5640);
+    Line9 = voltageTick(6240);
+    Line10 = voltageTick(6840);
+    Line11 = voltageTick(7440);
+    Line12 = voltageTick(8040);
+    Line13 = voltageTick(8640);
+    Line14 = voltageTick(9240);
+    Label4 = tick(3600, 5280, C);
+    Label5 = tick(4200, 5280, C);
+    Label6 = tick(4800, 5280, C);
+    Label7 = tick(5400, 5280, C);
+    Label9 = tick(6600, 5280, C);
+    Label10 = tick(7200, 5280, C);
+    Label11 = tick(7800, 5280, C);
+    Label12 = tick(8400, 5280, C);
+    Label13 = label(9000, 5280, 735, 255, kTickFont, C);
+    Label8 = tick(6000, 5280, C);
+    Line5 = line(3120, 4440, 3360, 4440);
+    Line15 = line(3120, 3720, 3360, 3720);
+    Line16 = line(3120, 3000, 3360, 3000);
+    Line17 = line(3120, 2280, 3360, 2280);
+    Label14 = label(2880, 5040, 255, 255, kTickFont, C, zero);
+    Line24 = line(3120, 1560, 3360, 1560);
+    Label21 = tick(2520, 4320, R);
+    Label22 = tick(2520, 3600, R);
+    Label23 = tick(2520, 2880, R);
+    Label24 = tick(2520, 2160, R);
+    Label25 = tick(2520, 1440, R);
+    Label26[0] = label(720, 6240, 1815, 495, kTitleFont, C, QStringLiteral("Потребляемый ток , I"));
+    Label26[0]->SetWordWrap(true);
+    Line18[0] = line(240, 6480, 480, 6480, 3, kBlue);
+    Line25 = line(2880, 6480, 3120, 6480, 3, kRed);
+    Label20[1] = tick(1560, 1440, R);
+    Label19[1] = tick(1560, 2160, R);
+    Label18[1] = tick(1560, 2880, R);
+    Label17[1] = tick(1560, 3600, R);
+    Label16[1] = tick(1560, 4320, R);
+    Line23[1] = line(2160, 1560, 2400, 1560);
+    Line22[1] = line(2160, 2280, 2400, 2280);
+    Line21[1] = line(2160, 3000, 2400, 3000);
+    Line20[1] = line(2160, 3720, 2400, 3720);
+    Line19[1] = line(2160, 4440, 2400, 4440);
+    Label15[1] = label(1920, 5040, 255, 255, kTickFont, C, zero);
+    Line1[1] = line(2280, 1080, 2280, 5160, 2);
+    Label3[2] = label(1920, 720, 735, 255, kTitleFont, C, QStringLiteral("I   , А"));
+    Line26[0] = line(2280, 5160, 2400, 5160, 2);
+    Label30 =
+        label(3360, 6240, 1815, 495, kTitleFont, L, QStringLiteral("Потребляемая мощность , P"));
+    Label30->SetWordWrap(true);
+    Label32[0] = sub(4635, 6600, subscript);
+    Label32[1] = sub(2820, 840, subscript);
+    Label32[2] = sub(1995, 840, subscript);
+    Label32[3] = sub(9840, 5400, QStringLiteral("1"));
+    Label32[4] = sub(1440, 840, subscript);
+    Label3[1] = label(720, 720, 735, 255, kTitleFont, C, QStringLiteral("cos"));
+    Label16[0] = tick(480, 4320, R);
+    Label17[0] = tick(480, 3600, R);
+    Label18[0] = tick(480, 2880, R);
+    Label19[0] = tick(480, 2160, R);
+    Label20[0] = tick(480, 1440, R);
+    Line1[0] = line(1320, 1080, 1320, 5160, 2);
+    Line23[0] = line(1200, 1560, 1440, 1560);
+    Line22[0] = line(1200, 2280, 1440, 2280);
+    Line21[0] = line(1200, 3000, 1440, 3000);
+    Line20[0] = line(1200, 3720, 1440, 3720);
+    Line19[0] = line(1200, 4440, 1440, 4440);
+    Label15[0] = label(960, 5040, 255, 255, kTickFont, C, zero);
+    Line26[1] = line(1320, 5160, 1440, 5160, 2);
+    Label32[5] = phi(1290, 630);
+    Label32[6] = sub(1870, 6600, subscript);
+    Line18[1] = line(5520, 6480, 5760, 6480, 3, kYellow);
+    Label26[1] =
+        label(6000, 6240, 1815, 495, kTitleFont, L, QStringLiteral("Коэффициент мощности"));
+    Label26[1]->SetWordWrap(true);
+    Label32[7] = phi(7650, 6390);
+    Label3[3] = label(7080, 6480, 735, 255, kTitleFont, C, QStringLiteral("cos"), true);
+    Label32[8] = sub(7800, 6600, subscript);
+    Command1 = new forms::CommandButton(this, 9240, 6480, 2055, 375, QStringLiteral("OK"));
+    Command1->SetFont(kButtonFont);
+    Command1->Click = [this] { Command1_Click(); };
+}
+
+void VoltageChart::Command1_Click()
+{
+    Unload();
+}
+
+void VoltageChart::LoadChart(std::uint8_t mode)
+{
+    Drawn = {};
+    WaitBar bar(Drawn);
+
+    Params.Mode = mode;
+    CalcLimits();
+    const double umax = Params.Umax;
+
+    const double x0 = Line3->X2();
+    const double y0 = Line2->Y2();
+
+    const double Us = ScaleMax(umax);
+    WriteScale(Us,
+               {Label13, Label12, Label11, Label10, Label9, Label8, Label7, Label6, Label5, Label4},
+               {1, 0.9, 0.8, 0.7, 0.6, 0.5, 0.4, 0.3, 0.2, 0.1});
+
+    const AtLimit m = ValuesAtLimit(umax);
+
+    const double Is = ScaleMax(100 * m.I) / 100;
+    const auto fifths = {1.0, 0.8, 0.6, 0.4, 0.2};
+    WriteScale(Is, {Label20[1], Label19[1], Label18[1], Label17[1], Label16[1]}, fifths);
+
+    const double Ps = ScaleMax(m.P);
+    WriteScale(Ps, {Label25, Label24, Label23, Label22, Label21}, fifths);
+
+    WriteScale(1, {Label20[0], Label19[0], Label18[0], Label17[0], Label16[0]}, fifths);
+
+    // A limit of 0 or one that is not a number leaves the axes without curves.
+    if (umax != 0 && std::isfinite(umax)) {
+        const double h = Us / 600;
+        const double E = umax / h;
+        const float L = bar.FullLength();
+        const float s = ToSingle(L / E);
+
+        const Scales k{y0, 3600 / Is, 3600 / Ps, 3600.0 / 1};
+
+        double px = x0, pyI = y0, pyP = y0, pyC = y0;
+        // The sweep ends at the limit or at the right edge of the window,
+        // whichever comes first.
+        const double rightEdge = ClientWidthTwips();
+        PaintSurface([&](QPainter &painter) {
+            Plotter plot(painter, *this, Drawn);
+            for (double i = 0; i <= E; i += 1) {
+                const double x = x0 + 10 * i;
+                if (x > rightEdge)
+                    break;
+                const Heights y = PointAt(i * h, k);
+                plot.SetColor(kYellow);
+                plot.Segment(px, pyC, x, y.yC);
+                plot.SetColor(kBlue);
+                plot.Segment(px, pyI, x, y.yI);
+                plot.SetColor(kRed);
+                plot.Segment(px, pyP, x, y.yP);
+                bar.Set(ToSingle(i * s));
+                px = x;
+                pyI = y.yI;
+                pyP = y.yP;
+                pyC = y.yC;
+            }
+        });
+    }
+
+    bar.Close();
+}
+
+} // namespace charts

@@ -1,0 +1,62 @@
+// The layout and the load procedure that the no-load and the short-circuit
+// charts share: current, power and power factor against the primary voltage,
+// each on its own vertical axis.
+#pragma once
+
+#include "charts/ChartCommon.h"
+#include "forms/Controls.h"
+#include "forms/Form.h"
+
+#include <array>
+#include <cstdint>
+
+namespace charts
+{
+
+class VoltageChart : public forms::Form
+{
+    Q_OBJECT
+  public:
+    // What tells the twins apart on the screen: the caption and the letter
+    // of the subscripts (all but the voltage's).
+    VoltageChart(const QString &caption, const QString &subscript);
+
+    forms::Shape *Shape1;
+    forms::Line *Line2, *Line3;
+    forms::Label *Label2;
+    std::array<forms::Label *, 4> Label3;
+    forms::Line *Line4, *Line5, *Line6, *Line7, *Line8, *Line9, *Line10, *Line11, *Line12, *Line13,
+        *Line14, *Line15, *Line16, *Line17, *Line24, *Line25;
+    forms::Label *Label4, *Label5, *Label6, *Label7, *Label8, *Label9, *Label10, *Label11, *Label12,
+        *Label13, *Label14, *Label21, *Label22, *Label23, *Label24, *Label25, *Label30;
+    std::array<forms::Label *, 2> Label15, Label16, Label17, Label18, Label19, Label20, Label26;
+    std::array<forms::Line *, 2> Line1, Line18, Line19, Line20, Line21, Line22, Line23, Line26;
+    std::array<forms::Label *, 9> Label32;
+    forms::CommandButton *Command1;
+
+    // What the last load drew and how it moved the bar.
+    Trace Drawn;
+
+    void Command1_Click();
+
+  protected:
+    // The y of the three curves at one voltage: current, power, power factor.
+    struct Heights {
+        double yI, yP, yC;
+    };
+    struct Scales {
+        double y0, kI, kP, kC;
+    };
+    // Current and power at the limit, which fix their scales.
+    struct AtLimit {
+        double I, P;
+    };
+
+    // Selects the mode, labels the axes, sweeps the voltage from 0 to the
+    // limit drawing the curves, and closes the wait box.
+    void LoadChart(std::uint8_t mode);
+    virtual AtLimit ValuesAtLimit(double umax) = 0;
+    virtual Heights PointAt(double u, const Scales &k) = 0;
+};
+
+} // namespace charts

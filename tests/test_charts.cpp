@@ -1,0 +1,716 @@
+// The wait box and the three characteristic charts: layouts, labels, the
+// sweeps with their points and progress bar, faulty limits, the menu road.
+#include "app/Form1.h"
+#include "charts/Chrct_Wait.h"
+#include "charts/HH_Chrct.h"
+#include "charts/KZ_Chrct.h"
+#include "charts/V_Chrct.h"
+#include "forms/Twips.h"
+#include "helpers.h"
+#include "model/Module1.h"
+
+#include <QTest>
+#include <cmath>
+#include <limits>
+
+using namespace Module1;
+
+Q_DECLARE_METATYPE(std::vector<double>)
+
+namespace
+{
+
+const QRgb kYellow = qRgb(255, 255, 0), kBlue = qRgb(0, 0, 255), kRed = qRgb(255, 0, 0);
+const double kInf = std::numeric_limits<double>::infinity();
+
+void ResetModel()
+{
+    Params = TransformerParams{};
+    Params.EggArmed = True;
+    SelectType(TypeBuiltIn);
+    CalcLimits();
+}
+
+QStringList Captions(std::initializer_list<const forms::Label *> labels)
+{
+    QStringList out;
+    for (const forms::Label *l : labels)
+        out << l->Caption();
+    return out;
+}
+
+// The stacking position of a control among its window's children (0 at the back).
+int Depth(const QWidget *w)
+{
+    return static_cast<int>(w->parentWidget()->children().indexOf(const_cast<QWidget *>(w)));
+}
+
+// Whether a pixel of the given colour lies within one pixel of (x, y) twips.
+bool ColorNear(const QImage &image, double x, double y, QRgb color)
+{
+    const int px = static_cast<int>(x / forms::kTwipsPerPixel);
+    const int py = static_cast<int>(y / forms::kTwipsPerPixel);
+    for (int dy = -1; dy <= 1; ++dy)
+        for (int dx = -1; dx <= 1; ++dx)
+            if (image.valid(px + dx, py + dy) &&
+                (image.pixel(px + dx, py + dy) & 0xffffff) == (color & 0xffffff))
+                return true;
+    return false;
+}
+
+bool Near(double a, double b, double tolerance)
+{
+    return std::fabs(a - b) <= tolerance;
+}
+
+// The short-circuit or the no-load chart after its load.
+std::unique_ptr<charts::VoltageChart> LoadedTwin(bool shortCircuit)
+{
+    if (shortCircuit) {
+        auto c = std::make_unique<KZ_Chrct>();
+        c->Form_Load();
+        return c;
+    }
+    auto c = std::make_unique<HH_Chrct>();
+    c->Form_Load();
+    return c;
+}
+
+// The three chart kinds as a data table.
+void ChartKindRows()
+{
+    QTest::addColumn<int>("chart");
+    QTest::newRow("no load") << 1;
+    QTest::newRow("short circuit") << 2;
+    QTest::newRow("external") << 3;
+}
+
+// Runs `act` on the first modal window that is not the wait box.
+void WhenChartModal(std::function<void(QWidget *)> act, QWidget *except = nullptr)
+{
+    testhelpers::WhenModal(
+        [act](QWidget *w) {
+            if (qobject_cast<Chrct_Wait *>(w))
+                WhenChartModal(act, w);
+            else
+                act(w);
+        },
+        except);
+}
+
+} // namespace
+
+class TestCharts : public QObject
+{
+    Q_OBJECT
+  private slots:
+    void init()
+    {
+        ResetModel();
+        charts::SetDecimalSeparator(U'.');
+    }
+    void cleanup() { charts::SetDecimalSeparator(std::nullopt); }
+
+    void waitBoxLayout()
+    {
+        Chrct_Wait w;
+        QCOMPARE(Chrct_Wait::Current(), &w);
+        QCOMPARE(w.FrameKind(), forms::Form::Frame::NoCaption);
+        QCOMPARE(w.windowTitle(), QString());
+        QCOMPARE(w.size(), QSize(272, 89));
+        QCOMPARE(w.Label1->Caption(), QString(" Пожалуйста , подождите..."));
+        QCOMPARE(w.Label1->Font().size, 12.0);
+        QVERIFY(w.Label1->Font().bold);
+        QVERIFY(!w.Label1->Transparent());
+        QCOMPARE(QRectF(w.Shape1->Left(), w.Shape1->Top(), w.Shape1->Width(), w.Shape1->Height()),
+                 QRectF(240, 840, 3615, 255));
+        QCOMPARE(QRectF(w.Shape2->Left(), w.Shape2->Top(), w.Shape2->Width(), w.Shape2->Height()),
+                 QRectF(240, 840, 15, 255));
+        QCOMPARE(w.Shape1->FillColor(), QColor(255, 255, 255));
+        QCOMPARE(w.Shape2->FillColor(), QColor(0, 0, 0));
+        const QColor light(255, 255, 255), dark(64, 64, 64);
+        QCOMPARE(w.Line1->Color(), light);
+        QCOMPARE(w.Line2->Color(), light);
+        QCOMPARE(w.Line3->Color(), dark);
+        QCOMPARE(w.Line4->Color(), dark);
+        QCOMPARE(w.Line5->Color(), dark);
+        QCOMPARE(w.Line6->Color(), light);
+        QCOMPARE(w.Line7->Color(), dark);
+        QCOMPARE(w.Line8->Color(), light);
+        QCOMPARE(QLineF(w.Line6->X1(), w.Line6->Y1(), w.Line6->X2(), w.Line6->Y2()),
+                 QLineF(240, 1080, 3840, 1080));
+        QCOMPARE(QLineF(w.Line4->X1(), w.Line4->Y1(), w.Line4->X2(), w.Line4->Y2()),
+                 QLineF(4080, 0, 4080, 1320));
+        // Lines over both rectangles, the bar over the trough, all over the text.
+        QVERIFY(Depth(w.Label1) < Depth(w.Shape1));
+        QVERIFY(Depth(w.Shape1) < Depth(w.Shape2));
+        for (const QWidget *line : {w.Line1, w.Line2, w.Line3, w.Line4, w.Line5, w.Line6, w.Line7})
+            QVERIFY(Depth(w.Shape2) < Depth(line) && Depth(line) < Depth(w.Line8));
+        QCOMPARE(w.Timer1->Interval(), 1);
+        QVERIFY(w.Timer1->Enabled());
+    }
+
+    // A new width of the bar is painted before SetWidth returns, without the
+    // event loop; a change within the same pixel paints nothing.
+    void barRepaintsAtOnce()
+    {
+        Chrct_Wait w;
+        w.Timer1->SetEnabled(false);
+        w.show();
+        QTRY_VERIFY(w.WasPainted());
+        testhelpers::Settle();
+        struct PaintCounter : QObject {
+            int paints = 0;
+            bool eventFilter(QObject *, QEvent *e) override
+            {
+                paints += e->type() == QEvent::Paint;
+                return false;
+            }
+        } counter;
+        w.Shape2->installEventFilter(&counter);
+        w.Shape2->SetWidth(21);
+        QCOMPARE(counter.paints, 0);
+        w.Shape2->SetWidth(1800);
+        QCOMPARE(counter.paints, 1);
+        QCOMPARE(w.Shape2->width(), 120);
+        w.Unload();
+    }
+
+    void waitBoxForgottenWhenDestroyed()
+    {
+        {
+            Chrct_Wait w;
+        }
+        QCOMPARE(Chrct_Wait::Current(), nullptr);
+    }
+
+    void tickWithoutChartOpensNothing_data()
+    {
+        QTest::addColumn<int>("chart");
+        QTest::newRow("0") << 0;
+        QTest::newRow("4") << 4;
+        QTest::newRow("255") << 255;
+    }
+    void tickWithoutChartOpensNothing()
+    {
+        QFETCH(int, chart);
+        Params.Chart = static_cast<std::uint8_t>(chart);
+        Params.Mode = ModeNone;
+        Chrct_Wait w;
+        w.Timer1_Timer();
+        QVERIFY(!w.IsUnloaded());
+        QCOMPARE(w.Shape2->Width(), 15.0f);
+        QCOMPARE(Params.Mode, ModeNone);
+    }
+
+    // The box is painted before its only tick; the tick opens the chart, which
+    // closes the box before it shows.
+    void waitBoxOpensChartOnce_data() { ChartKindRows(); }
+    void waitBoxOpensChartOnce()
+    {
+        QFETCH(int, chart);
+        Params.Chart = static_cast<std::uint8_t>(chart);
+        Chrct_Wait w;
+        int ticks = 0;
+        bool paintedAtTick = false;
+        auto tick = w.Timer1->Tick;
+        w.Timer1->Tick = [&] {
+            ++ticks;
+            paintedAtTick = w.WasPainted();
+            tick();
+        };
+        QString kind;
+        bool boxHidden = false;
+        WhenChartModal([&](QWidget *shown) {
+            kind = shown->metaObject()->className();
+            boxHidden = !w.isVisible() && w.IsUnloaded();
+            testhelpers::Settle();
+            static_cast<forms::Form *>(shown)->Unload();
+        });
+        w.ShowModal();
+        QCOMPARE(ticks, 1);
+        QVERIFY(paintedAtTick);
+        QVERIFY(boxHidden);
+        const char *expected[] = {"", "HH_Chrct", "KZ_Chrct", "V_Chrct"};
+        QCOMPARE(kind, QString(expected[chart]));
+        QVERIFY(!w.isVisible());
+    }
+
+    void twinLayout_data()
+    {
+        QTest::addColumn<bool>("shortCircuit");
+        QTest::newRow("no load") << false;
+        QTest::newRow("short circuit") << true;
+    }
+    void twinLayout()
+    {
+        QFETCH(bool, shortCircuit);
+        std::unique_ptr<charts::VoltageChart> chart;
+        if (shortCircuit)
+            chart = std::make_unique<KZ_Chrct>();
+        else
+            chart = std::make_unique<HH_Chrct>();
+        const charts::VoltageChart &c = *chart;
+        QCOMPARE(c.windowTitle(), shortCircuit ? QString("Характеристики короткого замыкания")
+                                               : QString("Характеристики холостого хода"));
+        QCOMPARE(c.FrameKind(), forms::Form::Frame::Tool);
+        QCOMPARE(c.size(), QSize(761, 474));
+        QCOMPARE(c.palette().color(QPalette::Window), QColor(192, 192, 192));
+        const QString sub = shortCircuit ? "К" : "0";
+        QCOMPARE(Captions({c.Label32[0], c.Label32[1], c.Label32[2], c.Label32[3], c.Label32[4],
+                           c.Label32[5], c.Label32[6], c.Label32[7], c.Label32[8]}),
+                 QStringList({sub, sub, sub, "1", sub, "j", sub, "j", sub}));
+        QCOMPARE(c.Label32[5]->ShownText(), QString("ϕ"));
+        QCOMPARE(c.Label32[7]->Font().name, QString("Symbol"));
+        QCOMPARE(Captions({c.Label3[0], c.Label3[1], c.Label3[2], c.Label3[3], c.Label2}),
+                 QStringList({"P  , Вт", "cos", "I   , А", "cos", "U  , В"}));
+        QCOMPARE(Captions({c.Label26[0], c.Label30, c.Label26[1]}),
+                 QStringList({"Потребляемый ток , I", "Потребляемая мощность , P",
+                              "Коэффициент мощности"}));
+        QVERIFY(c.Label26[0]->WordWrap());
+        QCOMPARE(c.Label26[0]->Alignment(), forms::Align::Center);
+        QCOMPARE(c.Label30->Alignment(), forms::Align::Left);
+        QCOMPARE(Captions({c.Label14, c.Label15[0], c.Label15[1]}), QStringList({"0", "0", "0"}));
+        QCOMPARE(c.Label13->Caption(), QString());
+        QCOMPARE(c.Label13->Width(), 735.0f);
+        QCOMPARE(c.Label8->Left(), 6000.0f);
+        QCOMPARE(c.Label16[1]->Top(), 4320.0f);
+        QCOMPARE(c.Label20[0]->Alignment(), forms::Align::Right);
+        QCOMPARE(c.Label32[6]->Font().name, QString("Small Fonts"));
+        QVERIFY(c.Label32[6]->Transparent());
+        QVERIFY(!c.Label3[1]->Transparent());
+        QVERIFY(c.Label3[3]->Transparent());
+        QCOMPARE(QLineF(c.Line3->X1(), c.Line3->Y1(), c.Line3->X2(), c.Line3->Y2()),
+                 QLineF(10440, 5160, 3240, 5160));
+        QCOMPARE(c.Line3->BorderWidth(), 2);
+        QCOMPARE(c.Line14->X1(), 9240.0f);
+        QCOMPARE(c.Line24->Y1(), 1560.0f);
+        QCOMPARE(c.Line19[0]->X1(), 1200.0f);
+        QCOMPARE(c.Line18[0]->Color(), QColor(0, 0, 255));
+        QCOMPARE(c.Line25->Color(), QColor(255, 0, 0));
+        QCOMPARE(c.Line18[1]->Color(), QColor(255, 255, 0));
+        QCOMPARE(c.Line18[1]->BorderWidth(), 3);
+        QCOMPARE(c.Command1->text(), QString("OK"));
+        // A few pairs of the stacking order, back to front.
+        const QList<const QWidget *> order = {
+            c.Shape1,     c.Line2,      c.Line3,     c.Label4,     c.Label8,    c.Line5,
+            c.Label25,    c.Label26[0], c.Line18[0], c.Label16[1], c.Line19[1], c.Line1[1],
+            c.Label30,    c.Label32[0], c.Label3[1], c.Line1[0],   c.Line19[0], c.Label32[5],
+            c.Label26[1], c.Label32[7], c.Label3[3], c.Label32[8], c.Command1};
+        for (int n = 1; n < order.size(); ++n)
+            QVERIFY2(Depth(order[n - 1]) < Depth(order[n]), qPrintable(QString::number(n)));
+        QCOMPARE(Depth(c.Shape1), 0);
+        QCOMPARE(Depth(c.Command1), c.children().size() - 1);
+    }
+
+    void externalLayout()
+    {
+        V_Chrct c;
+        QCOMPARE(c.windowTitle(), QString("Внешняя характеристика"));
+        QCOMPARE(c.size(), QSize(681, 452));
+        QCOMPARE(c.palette().color(QPalette::Window), QColor(192, 192, 192));
+        QCOMPARE(Captions({c.Label3[0], c.Label3[1], c.Label4[1], c.Label5[1], c.Label6[1],
+                           c.Label7[1], c.Label8[1]}),
+                 QStringList({"0", "0", "20", "40", "60", "80", "100"}));
+        QCOMPARE(Captions({c.Label24[0], c.Label32[3], c.Label3[2], c.Label34, c.Label1[2],
+                           c.Label32[2], c.Label28[0], c.Label29, c.Label28[1], c.Label32[0]}),
+                 QStringList({"U  , В", "2", "h  ", ",%", "I   , А", "2", "КПД ,", "h",
+                              "Напряжение на вторичной обмотке , U", "2"}));
+        QCOMPARE(c.Label29->ShownText(), QString("η"));
+        QVERIFY(!c.Label3[2]->Transparent());
+        QVERIFY(c.Label34->Transparent());
+        QVERIFY(!c.Label28[1]->Transparent());
+        QVERIFY(c.Label28[1]->WordWrap());
+        QCOMPARE(c.Label18->Width(), 735.0f);
+        QCOMPARE(c.Label9->Left(), 2520.0f);
+        QCOMPARE(c.Line12->X1(), 8160.0f);
+        QCOMPARE(c.Line17[0]->Y1(), 1560.0f);
+        QCOMPARE(c.Line13[1]->X1(), 1080.0f);
+        QCOMPARE(c.Line18[1]->Color(), QColor(0, 0, 255));
+        QCOMPARE(c.Line25->Color(), QColor(255, 0, 0));
+        QCOMPARE(Depth(c.Shape1), 0);
+        QVERIFY(Depth(c.Label28[1]) < Depth(c.Label32[0]));
+        QVERIFY(Depth(c.Label34) < Depth(c.Label3[2]));
+        QCOMPARE(Depth(c.Command1), c.children().size() - 1);
+    }
+
+    // Axis labels of the twins, from the worked values and the edge cases.
+    void twinLabels_data()
+    {
+        QTest::addColumn<bool>("shortCircuit");
+        QTest::addColumn<double>("U1h");
+        QTest::addColumn<double>("uk");
+        QTest::addColumn<uint>("separator");
+        QTest::addColumn<QStringList>("volts");
+        QTest::addColumn<QStringList>("amps");
+        QTest::addColumn<QStringList>("watts");
+        QTest::addColumn<QStringList>("factors");
+        const QStringList factors{"1", "0.8", "0.6", "0.4", "0.2"};
+        const QStringList tens{"10", "9", "8", "7", "6", "5", "4", "3", "2", "1"};
+        const QStringList tenthAmps{"0.1", "0.08", "0.06", "0.04", "0.02"};
+        const QStringList tenWatts{"10", "8", "6", "4", "2"};
+        QTest::newRow("no load, built-in")
+            << false << 220.0 << 12.5 << uint('.')
+            << QStringList{"250", "225", "200", "175", "150", "125", "100", "75", "50", "25"}
+            << QStringList{"0.15", "0.12", "0.09", "0.06", "0.03"}
+            << QStringList{"15", "12", "9", "6", "3"} << factors;
+        QTest::newRow("no load, built-in, comma")
+            << false << 220.0 << 12.5 << uint(',')
+            << QStringList{"250", "225", "200", "175", "150", "125", "100", "75", "50", "25"}
+            << QStringList{"0,15", "0,12", "0,09", "0,06", "0,03"}
+            << QStringList{"15", "12", "9", "6", "3"}
+            << QStringList{"1", "0,8", "0,6", "0,4", "0,2"};
+        QTest::newRow("no load, 240 V")
+            << false << 240.0 << 12.5 << uint('.')
+            << QStringList{"300", "270", "240", "210", "180", "150", "120", "90", "60", "30"}
+            << QStringList{"0.35", "0.28", "0.21", "0.14", "0.07"} << tenWatts << factors;
+        QTest::newRow("no load, negative")
+            << false << -100.0 << 12.5 << uint('.') << tens << tenthAmps << tenWatts << factors;
+        QTest::newRow("short circuit, built-in")
+            << true << 220.0 << 12.5 << uint('.')
+            << QStringList{"35", "31.5", "28", "24.5", "21", "17.5", "14", "10.5", "7", "3.5"}
+            << QStringList{"0.25", "0.2", "0.15", "0.1", "0.05"} << tenWatts << factors;
+        QTest::newRow("short circuit, built-in, comma")
+            << true << 220.0 << 12.5 << uint(',')
+            << QStringList{"35", "31,5", "28", "24,5", "21", "17,5", "14", "10,5", "7", "3,5"}
+            << QStringList{"0,25", "0,2", "0,15", "0,1", "0,05"} << tenWatts
+            << QStringList{"1", "0,8", "0,6", "0,4", "0,2"};
+        QTest::newRow("short circuit, negative")
+            << true << 220.0 << -5.0 << uint('.') << tens << tenthAmps << tenWatts << factors;
+        QTest::newRow("short circuit, limit 0")
+            << true << 0.0 << 12.5 << uint('.') << tens << tenthAmps << tenWatts << factors;
+    }
+    void twinLabels()
+    {
+        QFETCH(bool, shortCircuit);
+        QFETCH(double, U1h);
+        QFETCH(double, uk);
+        QFETCH(uint, separator);
+        QFETCH(QStringList, volts);
+        QFETCH(QStringList, amps);
+        QFETCH(QStringList, watts);
+        QFETCH(QStringList, factors);
+        Params.U1h = U1h;
+        Params.uk = uk;
+        charts::SetDecimalSeparator(separator);
+        const auto chart = LoadedTwin(shortCircuit);
+        const charts::VoltageChart &c = *chart;
+        QCOMPARE(Captions({c.Label13, c.Label12, c.Label11, c.Label10, c.Label9, c.Label8, c.Label7,
+                           c.Label6, c.Label5, c.Label4}),
+                 volts);
+        QCOMPARE(Captions({c.Label20[1], c.Label19[1], c.Label18[1], c.Label17[1], c.Label16[1]}),
+                 amps);
+        QCOMPARE(Captions({c.Label25, c.Label24, c.Label23, c.Label22, c.Label21}), watts);
+        QCOMPARE(Captions({c.Label20[0], c.Label19[0], c.Label18[0], c.Label17[0], c.Label16[0]}),
+                 factors);
+        QCOMPARE(Params.Mode, shortCircuit ? ModeShortCircuit : ModeNoLoad);
+    }
+
+    // The sweeps of the twins: points, their first and last values, the bar.
+    // first and last hold x, yI, yP, yC of the first and the last point.
+    void twinSweep_data()
+    {
+        QTest::addColumn<bool>("shortCircuit");
+        QTest::addColumn<double>("U1h");
+        QTest::addColumn<double>("uk");
+        QTest::addColumn<int>("points");
+        QTest::addColumn<std::vector<double>>("first");
+        QTest::addColumn<std::vector<double>>("last");
+        QTest::addColumn<double>("lastBar");
+        const double nan = std::nan("");
+        QTest::newRow("no load, built-in")
+            << false << 220.0 << 12.5 << 581 << std::vector<double>{3240, 5160, 5160, 2094.22}
+            << std::vector<double>{9040, 1921.53, 2693.93, 4025.64} << 3610.0208;
+        QTest::newRow("no load, whole end value")
+            << false << 240.0 << 12.5 << 529 << std::vector<double>{3240, 5160, 5160, 2094.22}
+            << std::vector<double>{8520, nan, nan, nan} << 3615.0;
+        QTest::newRow("no load, E below 1")
+            << false << 0.01 << 12.5 << 1 << std::vector<double>{3240, 5160, 5160, 2094.22}
+            << std::vector<double>{3240, 5160, 5160, 2094.22} << 0.0;
+        QTest::newRow("no load, negative") << false << -100.0 << 12.5 << 0 << std::vector<double>{}
+                                           << std::vector<double>{} << 15.0;
+        QTest::newRow("no load, limit 0")
+            << false << 0.0 << 12.5 << 0 << std::vector<double>{} << std::vector<double>{} << 15.0;
+        QTest::newRow("no load, infinite limit")
+            << false << kInf << 12.5 << 0 << std::vector<double>{} << std::vector<double>{} << 15.0;
+        // Millions of volts: the sweep stops at the window's right edge (11415).
+        QTest::newRow("no load, megavolts")
+            << false << 1e7 << 12.5 << 818 << std::vector<double>{3240, 5160, 5160, 2094.22}
+            << std::vector<double>{11410, nan, nan, nan} << nan;
+        QTest::newRow("short circuit, built-in")
+            << true << 220.0 << 12.5 << 566 << std::vector<double>{3240, 5160, 5160, 2135.28}
+            << std::vector<double>{8890, 2059.23, 3013.37, 2135.28} << 3610.44;
+        QTest::newRow("short circuit, whole end value")
+            << true << 250.0 << 10.0 << 601 << std::vector<double>{3240, 5160, 5160, 2135.28}
+            << std::vector<double>{9240, nan, nan, 2135.28} << 3615.0;
+        QTest::newRow("short circuit, E below 1")
+            << true << 220.0 << 0.005 << 1 << std::vector<double>{3240, 5160, 5160, 2135.28}
+            << std::vector<double>{3240, 5160, 5160, 2135.28} << 0.0;
+        QTest::newRow("short circuit, negative")
+            << true << 220.0 << -5.0 << 0 << std::vector<double>{} << std::vector<double>{} << 15.0;
+        QTest::newRow("short circuit, 120 kV")
+            << true << 100000.0 << 100.0 << 721 << std::vector<double>{3240, 5160, 5160, 2135.28}
+            << std::vector<double>{10440, nan, nan, 2135.28} << nan;
+        QTest::newRow("short circuit, megavolts")
+            << true << 1e7 << 100.0 << 818 << std::vector<double>{3240, 5160, 5160, 2135.28}
+            << std::vector<double>{11410, nan, nan, 2135.28} << nan;
+    }
+    void twinSweep()
+    {
+        QFETCH(bool, shortCircuit);
+        QFETCH(double, U1h);
+        QFETCH(double, uk);
+        QFETCH(int, points);
+        QFETCH(std::vector<double>, first);
+        QFETCH(std::vector<double>, last);
+        QFETCH(double, lastBar);
+        Params.U1h = U1h;
+        Params.uk = uk;
+        Chrct_Wait wait;
+        const auto chart = LoadedTwin(shortCircuit);
+        const charts::Trace &t = chart->Drawn;
+        QVERIFY(wait.IsUnloaded());
+        QCOMPARE(int(t.segments.size()), 3 * points);
+        QCOMPARE(int(t.barWidths.size()), points);
+        for (int n = 0; n < points; ++n) {
+            QCOMPARE(t.segments[3 * n].color, kYellow);
+            QCOMPARE(t.segments[3 * n + 1].color, kBlue);
+            QCOMPARE(t.segments[3 * n + 2].color, kRed);
+            // Each segment starts where the one of the same curve ended.
+            if (n > 0)
+                for (int c = 0; c < 3; ++c)
+                    QCOMPARE(t.segments[3 * n + c].y1, t.segments[3 * n + c - 3].y2);
+        }
+        for (const charts::Segment &s : t.segments)
+            QVERIFY(s.x2 <= chart->ClientWidthTwips());
+        if (points == 0) {
+            QCOMPARE(wait.Shape2->Width(), 15.0f);
+            const QImage &image = chart->Surface();
+            for (int y = 0; y < image.height(); ++y)
+                for (int x = 0; x < image.width(); ++x)
+                    QCOMPARE(qAlpha(image.pixel(x, y)), 0);
+            return;
+        }
+        // The first step starts at the origin; yellow, blue, red.
+        const charts::Segment &c0 = t.segments[0], &i0 = t.segments[1], &p0 = t.segments[2];
+        QCOMPARE(QPointF(c0.x1, c0.y1), QPointF(3240, 5160));
+        QCOMPARE(QPointF(i0.x1, i0.y1), QPointF(3240, 5160));
+        QCOMPARE(QPointF(p0.x1, p0.y1), QPointF(3240, 5160));
+        const charts::Segment *end[] = {&t.segments[3 * points - 2], &t.segments[3 * points - 1],
+                                        &t.segments[3 * points - 3]};
+        const charts::Segment *start[] = {&i0, &p0, &c0};
+        for (int c = 0; c < 3; ++c) {
+            QCOMPARE(start[c]->x2, float(first[0]));
+            QVERIFY2(Near(start[c]->y2, first[c + 1], 0.01), qPrintable(QString::number(c)));
+            QCOMPARE(end[c]->x2, float(last[0]));
+            if (!std::isnan(last[c + 1]))
+                QVERIFY2(Near(end[c]->y2, last[c + 1], 0.01), qPrintable(QString::number(c)));
+        }
+        QCOMPARE(t.barWidths.front(), 0.0f);
+        if (!std::isnan(lastBar)) {
+            QVERIFY(Near(t.barWidths.back(), lastBar, 0.005));
+            QCOMPARE(wait.Shape2->Width(), t.barWidths.back());
+        }
+        // The last points reach the backing image in their colours.
+        const QImage &image = chart->Surface();
+        if (points > 1 && last[0] < 10000 && !std::isnan(last[1])) {
+            QVERIFY(ColorNear(image, end[0]->x2, end[0]->y2, kBlue));
+            QVERIFY(ColorNear(image, end[1]->x2, end[1]->y2, kRed));
+        }
+    }
+
+    void externalLabels_data()
+    {
+        QTest::addColumn<double>("I2h");
+        QTest::addColumn<uint>("separator");
+        QTest::addColumn<QStringList>("amps");
+        QTest::addColumn<QStringList>("volts");
+        QTest::newRow("built-in") << 1.0 << uint('.')
+                                  << QStringList{"1.5",  "1.35", "1.2",  "1.05", "0.9",
+                                                 "0.75", "0.6",  "0.45", "0.3",  "0.15"}
+                                  << QStringList{"30", "24", "18", "12", "6"};
+        QTest::newRow("built-in, comma")
+            << 1.0 << uint(',') << QStringList{"1,5",  "1,35", "1,2",  "1,05", "0,9",
+                                               "0,75", "0,6",  "0,45", "0,3",  "0,15"}
+            << QStringList{"30", "24", "18", "12", "6"};
+        QTest::newRow("RhMin above 10000 ohm")
+            << 0.001 << uint('.') << QStringList{"0.1",  "0.09", "0.08", "0.07", "0.06",
+                                                 "0.05", "0.04", "0.03", "0.02", "0.01"}
+            << QStringList{"30", "24", "18", "12", "6"};
+    }
+    void externalLabels()
+    {
+        QFETCH(double, I2h);
+        QFETCH(uint, separator);
+        QFETCH(QStringList, amps);
+        QFETCH(QStringList, volts);
+        Params.I2h = I2h;
+        charts::SetDecimalSeparator(separator);
+        V_Chrct c;
+        c.Form_Load();
+        QCOMPARE(Captions({c.Label18, c.Label17, c.Label16, c.Label15, c.Label14, c.Label13,
+                           c.Label12, c.Label11, c.Label10, c.Label9}),
+                 amps);
+        QCOMPARE(Captions({c.Label8[0], c.Label7[0], c.Label6[0], c.Label5[0], c.Label4[0]}),
+                 volts);
+        QCOMPARE(Captions({c.Label8[1], c.Label4[1]}), QStringList({"100", "20"}));
+        QCOMPARE(Params.Mode, ModeLoad);
+    }
+
+    void externalSweepBuiltIn()
+    {
+        Chrct_Wait wait;
+        V_Chrct c;
+        c.Form_Load();
+        QVERIFY(wait.IsUnloaded());
+        const charts::Trace &t = c.Drawn;
+        QCOMPARE(int(t.barWidths.size()), 1198);
+        QCOMPARE(int(t.segments.size()), 2 * 1198);
+        for (std::size_t n = 0; n < t.segments.size(); ++n)
+            QCOMPARE(t.segments[n].color, n % 2 ? kBlue : kRed);
+        QVERIFY(Near(t.barWidths.front(), 7.508, 0.001));
+        QVERIFY(Near(t.barWidths.back(), 3613.47, 0.01));
+        QCOMPARE(wait.Shape2->Width(), t.barWidths.back());
+        // Red is the voltage, blue the efficiency; the first two have zero length.
+        auto point = [&](int n) {
+            return std::array<double, 3>{t.segments[2 * n].x2, t.segments[2 * n].y2,
+                                         t.segments[2 * n + 1].y2};
+        };
+        const charts::Segment &u0 = t.segments[0], &e0 = t.segments[1];
+        QVERIFY(Near(u0.x1, 7031.0, 0.1) && Near(u0.y1, 2125.0, 0.1) && Near(e0.y1, 2287.7, 0.1));
+        QVERIFY(Near(u0.x2, u0.x1, 0.01) && Near(u0.y2, u0.y1, 0.01) && Near(e0.y2, e0.y1, 0.01));
+        const struct {
+            int n;
+            double x, yU, yEta;
+        } samples[] = {{1, 5731.2, 2042.0, 2331.8},
+                       {10, 3209.2, 1883.3, 2989.3},
+                       {100, 2290.1, 1826.3, 4561.8},
+                       {1197, 2171.1, 1818.9, 5099.4}};
+        for (const auto &s : samples) {
+            const auto p = point(s.n);
+            QVERIFY2(Near(p[0], s.x, 0.1) && Near(p[1], s.yU, 0.1) && Near(p[2], s.yEta, 0.1),
+                     qPrintable(QString::number(s.n)));
+        }
+        QVERIFY(ColorNear(c.Surface(), 5731.2, 2042.0, kRed));
+        QVERIFY(ColorNear(c.Surface(), 3209.2, 2989.3, kBlue));
+    }
+
+    void externalWithoutCurves_data()
+    {
+        QTest::addColumn<double>("U1h");
+        QTest::addColumn<double>("I2h");
+        QTest::newRow("RhMin above 10000 ohm") << 220.0 << 0.001;
+        QTest::newRow("limit 0") << 0.0 << 1.0;
+        QTest::newRow("infinite limit") << kInf << 1.0;
+    }
+    void externalWithoutCurves()
+    {
+        QFETCH(double, U1h);
+        QFETCH(double, I2h);
+        Params.U1h = U1h;
+        Params.I2h = I2h;
+        Chrct_Wait wait;
+        V_Chrct c;
+        c.Form_Load();
+        QVERIFY(wait.IsUnloaded());
+        QVERIFY(c.Drawn.segments.empty());
+        QCOMPARE(wait.Shape2->Width(), 15.0f);
+        QCOMPARE(c.Label18->Caption().isEmpty(), false);
+    }
+
+    // A negative nominal secondary current gives a negative least load
+    // resistance; the sweep keeps to the resistances from 0 up.
+    void externalNegativeLeastResistance_data()
+    {
+        QTest::addColumn<double>("I2h");
+        QTest::addColumn<int>("points");
+        QTest::newRow("-1 A") << -1.0 << 1200;
+        QTest::newRow("-1E-7 A") << -1e-7 << 1200;
+    }
+    void externalNegativeLeastResistance()
+    {
+        QFETCH(double, I2h);
+        QFETCH(int, points);
+        Params.I2h = I2h;
+        Chrct_Wait wait;
+        V_Chrct c;
+        c.Form_Load();
+        QVERIFY(wait.IsUnloaded());
+        const charts::Trace &t = c.Drawn;
+        QCOMPARE(int(t.barWidths.size()), points);
+        QVERIFY(t.barWidths.front() >= 0 && t.barWidths.front() < 3.02f);
+        QVERIFY(t.barWidths.back() <= 3615);
+        // The start point is the first point of the sweep.
+        QCOMPARE(t.segments[0].x1, t.segments[0].x2);
+        QCOMPARE(t.segments[0].y1, t.segments[0].y2);
+    }
+
+    void chartWithoutWaitBox()
+    {
+        QCOMPARE(Chrct_Wait::Current(), nullptr);
+        HH_Chrct c;
+        c.Form_Load();
+        QCOMPARE(int(c.Drawn.barWidths.size()), 581);
+        QVERIFY(Near(c.Drawn.barWidths.back(), 3610.0208, 0.001));
+    }
+
+    void okClosesChart()
+    {
+        KZ_Chrct c;
+        c.Form_Load();
+        WhenChartModal([&](QWidget *) { c.Command1->click(); });
+        c.ShowModal();
+        QVERIFY(c.IsUnloaded());
+        QVERIFY(!c.isVisible());
+    }
+
+    // The menu road: command, wait box, chart; closing the chart leaves the
+    // main window in front and no wait box. Each command twice in a row.
+    void menuOpensCharts_data() { ChartKindRows(); }
+    void menuOpensCharts()
+    {
+        QFETCH(int, chart);
+        Form1 form;
+        form.Form_Load();
+        form.show();
+        form.activateWindow();
+        testhelpers::Settle();
+        const char *expected[] = {"", "HH_Chrct", "KZ_Chrct", "V_Chrct"};
+        for (int round = 0; round < 2; ++round) {
+            QString kind;
+            bool boxGone = false;
+            float firstBar = -1;
+            Params.Chart = 0;
+            WhenChartModal([&](QWidget *shown) {
+                kind = shown->metaObject()->className();
+                Chrct_Wait *box = Chrct_Wait::Current();
+                boxGone = box && box->IsUnloaded() && !box->isVisible();
+                const auto *drawn = qobject_cast<V_Chrct *>(shown)
+                                        ? &static_cast<V_Chrct *>(shown)->Drawn
+                                        : &static_cast<charts::VoltageChart *>(shown)->Drawn;
+                firstBar = drawn->barWidths.empty() ? -1 : drawn->barWidths.front();
+                static_cast<forms::Form *>(shown)->Unload();
+            });
+            if (chart == 1)
+                form.smnuxx_Click();
+            else if (chart == 2)
+                form.smnukz_Click();
+            else
+                form.smnuext_Click();
+            QCOMPARE(kind, QString(expected[chart]));
+            QVERIFY(boxGone);
+            QVERIFY(Near(firstBar, chart == 3 ? 7.508 : 0.0, 0.001));
+            QCOMPARE(Params.Chart, chart);
+            QCOMPARE(Params.Mode, chart);
+            QCOMPARE(Chrct_Wait::Current(), nullptr);
+            for (QWidget *w : QApplication::topLevelWidgets())
+                QVERIFY(!qobject_cast<Chrct_Wait *>(w) && !qobject_cast<forms::Form *>(w));
+            testhelpers::Settle();
+            QCOMPARE(QApplication::activeModalWidget(), nullptr);
+            QCOMPARE(QApplication::activeWindow(), &form);
+        }
+    }
+};
+
+QTEST_MAIN(TestCharts)
+#include "test_charts.moc"
