@@ -1,5 +1,9 @@
 #include "app/Form1.h"
 
+#include "app/About.h"
+#include "app/Schema.h"
+#include "app/Schema2.h"
+
 #include "forms/Fonts.h"
 #include "forms/Form.h"
 #include "forms/Twips.h"
@@ -70,6 +74,7 @@ void Form1::Form_Load()
 
 void Form1::mnuKonst_Click()
 {
+    forms::OpenModal<Schema>();
 }
 
 void Form1::smnuSel_Click()
@@ -82,6 +87,7 @@ void Form1::smnuTECH_Click()
 
 void Form1::mnuSchem_Click()
 {
+    forms::OpenModal<Schema2>();
 }
 
 void Form1::mnuHarak_Click()
@@ -110,6 +116,7 @@ void Form1::smnuext_Click()
 
 void Form1::mnuAbout_Click()
 {
+    forms::OpenModal<About>();
 }
 
 void Form1::mnuExit_Click()

@@ -91,6 +91,12 @@ void Label::SetFontItalic(bool italic)
     SetFont(font_);
 }
 
+void Label::SetWordWrap(bool wrap)
+{
+    wordWrap_ = wrap;
+    update();
+}
+
 QString Label::ShownText() const
 {
     return IsSymbolFont(font_.name) ? SymbolText(caption_) : caption_;
@@ -103,7 +109,7 @@ void Label::paintEvent(QPaintEvent *)
         p.fillRect(rect(), back_);
     p.setPen(fore_);
     p.setFont(font());
-    int flags = Qt::AlignTop | Qt::TextSingleLine;
+    int flags = Qt::AlignTop | (wordWrap_ ? Qt::TextWordWrap : Qt::TextSingleLine);
     switch (align_) {
     case Align::Left:
         flags |= Qt::AlignLeft;
@@ -119,7 +125,7 @@ void Label::paintEvent(QPaintEvent *)
     // Centred text wider than the label spills over both edges evenly and is clipped.
     QRect box = rect();
     const int textWidth = QFontMetrics(font()).horizontalAdvance(ShownText());
-    if (align_ == Align::Center && textWidth > box.width())
+    if (align_ == Align::Center && !wordWrap_ && textWidth > box.width())
         box.adjust(-(textWidth - box.width()) / 2 - 1, 0, (textWidth - box.width()) / 2 + 1, 0);
     p.drawText(box, flags, ShownText());
 }

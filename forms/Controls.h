@@ -42,7 +42,8 @@ private:
 
 enum class Align { Left, Right, Center };
 
-// A caption drawn at the top of its rectangle, clipped, without word wrap.
+// A caption drawn at the top of its rectangle, clipped, without word wrap
+// unless asked for.
 class Label : public QWidget, public Placed {
     Q_OBJECT
 public:
@@ -63,6 +64,9 @@ public:
     void SetFontSize(double points);
     void SetFontBold(bool bold);
     void SetFontItalic(bool italic);
+    // Breaks the caption between words onto as many lines as it needs.
+    void SetWordWrap(bool wrap);
+    bool WordWrap() const { return wordWrap_; }
     // The text as it is drawn (Greek letters for a Symbol font).
     QString ShownText() const;
 
@@ -79,6 +83,7 @@ private:
     QString caption_;
     Align align_ = Align::Left;
     bool transparent_ = false;
+    bool wordWrap_ = false;
     QColor back_;
     QColor fore_;
     FontSpec font_;
