@@ -60,7 +60,8 @@ QImage DrawConstruction()
     p.setBrush(Qt::NoBrush);
     p.setPen(QPen(Grey(120), 0.7));
     for (double d : {2.0, 4.0, 6.5, 9.5, 13.0, 17.0}) {
-        p.drawLine(QPointF(left.left() + d, left.top() + 1), QPointF(left.left() + d, left.bottom() - 1));
+        p.drawLine(QPointF(left.left() + d, left.top() + 1),
+                   QPointF(left.left() + d, left.bottom() - 1));
         p.drawLine(QPointF(left.right() - d, left.top() + 1),
                    QPointF(left.right() - d, left.bottom() - 1));
     }
@@ -421,7 +422,9 @@ QImage ToPalette(const QImage &source, int count)
         for (int x = 0; x < source.width(); ++x)
             all.push_back(source.pixel(x, y) | 0xff000000u);
     std::vector<Box> boxes{Box{all}};
-    const auto channel = [](QRgb c, int ch) { return ch == 0 ? qRed(c) : ch == 1 ? qGreen(c) : qBlue(c); };
+    const auto channel = [](QRgb c, int ch) {
+        return ch == 0 ? qRed(c) : ch == 1 ? qGreen(c) : qBlue(c);
+    };
     while (static_cast<int>(boxes.size()) < count) {
         int best = -1, bestRange = 0, bestChannel = 0;
         for (int i = 0; i < static_cast<int>(boxes.size()); ++i) {
@@ -441,8 +444,9 @@ QImage ToPalette(const QImage &source, int count)
         if (best < 0)
             break;
         std::vector<QRgb> &v = boxes[best].colours;
-        std::sort(v.begin(), v.end(),
-                  [&](QRgb a, QRgb b) { return channel(a, bestChannel) < channel(b, bestChannel); });
+        std::sort(v.begin(), v.end(), [&](QRgb a, QRgb b) {
+            return channel(a, bestChannel) < channel(b, bestChannel);
+        });
         Box upper{std::vector<QRgb>(v.begin() + v.size() / 2, v.end())};
         v.resize(v.size() / 2);
         boxes.push_back(std::move(upper));
@@ -456,8 +460,8 @@ QImage ToPalette(const QImage &source, int count)
             bl += qBlue(c);
         }
         const double n = static_cast<double>(b.colours.size());
-        table.append(qRgb(static_cast<int>(std::lround(r / n)), static_cast<int>(std::lround(g / n)),
-                          static_cast<int>(std::lround(bl / n))));
+        const auto mean = [n](double total) { return static_cast<int>(std::lround(total / n)); };
+        table.append(qRgb(mean(r), mean(g), mean(bl)));
     }
     // Each pixel takes the nearest colour of the table.
     return source.convertToFormat(QImage::Format_Indexed8, table,
@@ -477,7 +481,8 @@ QImage DrawBanner()
             // Veins: thin bands where a warped wave crosses zero.
             const double warp = Fbm(u, v, 11) * 7.0;
             const double a = std::fabs(std::sin(u * 1.3 + v * 2.1 + warp));
-            const double b = std::fabs(std::sin(u * 2.4 - v * 0.9 + Fbm(u * 1.7, v * 1.7, 29) * 6.0));
+            const double b =
+                std::fabs(std::sin(u * 2.4 - v * 0.9 + Fbm(u * 1.7, v * 1.7, 29) * 6.0));
             const double redVein = std::pow(std::max(0.0, 1 - a / 0.10), 1.6);
             const double whiteVein = std::pow(std::max(0.0, 1 - b / 0.06), 1.4) * 0.9;
             std::array<double, 3> c;
@@ -499,8 +504,8 @@ QImage DrawBanner()
             const auto &c = rgb[static_cast<size_t>(y * w + x)];
             int out[3];
             for (int k = 0; k < 3; ++k)
-                out[k] = std::clamp(static_cast<int>(std::lround(c[k] + target[k] - sum[k] / (w * h))),
-                                    0, 255);
+                out[k] = std::clamp(
+                    static_cast<int>(std::lround(c[k] + target[k] - sum[k] / (w * h))), 0, 255);
             image.setPixel(x, y, qRgb(out[0], out[1], out[2]));
         }
     }
