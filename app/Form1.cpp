@@ -1,5 +1,8 @@
 #include "app/Form1.h"
 
+#include "app/About.h"
+#include "app/Schema.h"
+#include "app/Schema2.h"
 #include "app/Sel_Data.h"
 #include "app/Tech_Data.h"
 #include "bench/Stend.h"
@@ -74,6 +77,7 @@ void Form1::Form_Load()
 
 void Form1::mnuKonst_Click()
 {
+    forms::OpenModal<Schema>();
 }
 
 void Form1::smnuSel_Click()
@@ -88,6 +92,7 @@ void Form1::smnuTECH_Click()
 
 void Form1::mnuSchem_Click()
 {
+    forms::OpenModal<Schema2>();
 }
 
 void Form1::mnuHarak_Click()
@@ -121,6 +126,7 @@ void Form1::smnuext_Click()
 
 void Form1::mnuAbout_Click()
 {
+    forms::OpenModal<About>();
 }
 
 void Form1::mnuExit_Click()

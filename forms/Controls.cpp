@@ -429,6 +429,8 @@ OptionButton::OptionButton(QWidget *parent, float left, float top, float width, 
 Timer::Timer(Form *form, int intervalMs, bool enabled)
     : QObject(form), form_(form), interval_(intervalMs), enabled_(enabled)
 {
+    // Millisecond intervals are kept to the millisecond, not coarsened.
+    timer_.setTimerType(Qt::PreciseTimer);
     timer_.setInterval(interval_);
     connect(&timer_, &QTimer::timeout, this, [this] {
         if (Tick)

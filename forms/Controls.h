@@ -42,7 +42,8 @@ private:
 
 enum class Align { Left, Right, Center };
 
-// A caption drawn at the top of its rectangle, clipped, without word wrap.
+// A caption drawn at the top of its rectangle, clipped, without word wrap
+// unless asked for.
 class Label : public QWidget, public Placed {
     Q_OBJECT
 public:

@@ -1,5 +1,48 @@
+// The picture windows, the About window and the advertisement at two of its steps.
 #include "screens.h"
 
-void RenderAbout(const QString &)
+#include "app/About.h"
+#include "app/MyMind.h"
+#include "app/Schema.h"
+#include "app/Schema2.h"
+#include "model/Module1.h"
+
+namespace {
+
+template <class W>
+void RenderPlain(const QString &dir, const QString &name)
 {
+    W window;
+    window.Form_Load();
+    ShowForScreen(&window);
+    SaveScreen(&window, dir, name);
+}
+
+// The advertisement after `steps` step ticks and one jitter tick (none at 0).
+void RenderAdvert(const QString &dir, int steps, const QString &name)
+{
+    MyMind ad;
+    ad.Form_Load();
+    ad.Timer1->SetEnabled(false);
+    ad.Timer2->SetEnabled(false);
+    for (int i = 0; i < steps; ++i)
+        ad.Timer2_Timer();
+    if (steps > 0)
+        ad.Timer1_Timer();
+    ShowForScreen(&ad);
+    SaveScreen(&ad, dir, name);
+}
+
+}  // namespace
+
+void RenderAbout(const QString &dir)
+{
+    RenderPlain<Schema>(dir, QStringLiteral("schema.png"));
+    RenderPlain<Schema2>(dir, QStringLiteral("schema2.png"));
+    RenderPlain<About>(dir, QStringLiteral("about.png"));
+    Module1::Params.EggArmed = Module1::True;
+    RenderAdvert(dir, 0, QStringLiteral("mymind-open.png"));
+    RenderAdvert(dir, 1, QStringLiteral("mymind-step1.png"));
+    RenderAdvert(dir, 5, QStringLiteral("mymind-step5.png"));
+    RenderAdvert(dir, 6, QStringLiteral("mymind-step6.png"));
 }

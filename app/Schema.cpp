@@ -1,0 +1,48 @@
+#include "app/Schema.h"
+
+#include "forms/Twips.h"
+
+using forms::Align;
+using forms::FontSpec;
+using forms::Label;
+
+Schema::Schema(QWidget *parent) : Form(parent)
+{
+    SetCaption(QStringLiteral("Схема трансформатора серии ТС (конструктивная)"));
+    SetClientSize(7470, 5145);
+    setGeometry(QRect(QPoint(forms::Px(2040), forms::Px(1605)), size()));
+
+    const FontSpec legendFont{"MS Sans Serif", 9.75, false, false};
+    const FontSpec digitFont{"MS Sans Serif", 9.75, true, false};
+
+    Image1 = new forms::FramedPicture(this, 1440, 360, 4740, 3195,
+                                      QPixmap(QStringLiteral(":/schema.png")));
+
+    // The legend's blank runs leave room for the digits in front of it.
+    Label2 = new Label(this, 1080, 3720, 5535, 495,
+                       QStringLiteral("              - магнитопровод                         - "
+                                      "первичная обмотка    - вторичная обмотка"));
+    Label2->SetFont(legendFont);
+    Label2->SetAlignment(Align::Center);
+    Label2->SetWordWrap(true);
+
+    const auto digit = [&](float left, float top, const QString &text) {
+        auto *label = new Label(this, left, top, 255, 255, text);
+        label->SetFont(digitFont);
+        label->SetAlignment(Align::Center);
+        return label;
+    };
+    Label3 = digit(1440, 3720, QStringLiteral("1"));
+    Label4 = digit(4200, 3720, QStringLiteral("2"));
+    Label5 = digit(2640, 3960, QStringLiteral("3"));
+
+    Command1 = new forms::CommandButton(this, 3240, 4560, 1215, 495, QStringLiteral("OK"));
+    Command1->SetFont(digitFont);
+    Command1->Click = [this] { Command1_Click(); };
+    Command1->setFocus();
+}
+
+void Schema::Command1_Click()
+{
+    Unload();
+}
