@@ -47,7 +47,7 @@ About::About(QWidget *parent) : Form(parent)
 {
     SetCaption(QStringLiteral("О программе..."));
     SetClientSize(8415, 7815);
-    setGeometry(QRect(QPoint(forms::Px(1770), forms::Px(690)), size()));
+    SetClientPosition(1770, 690);
 
     const FontSpec bold{"MS Sans Serif", 9.75, true, false};
     const FontSpec smallBold{"MS Sans Serif", 8.25, true, false};

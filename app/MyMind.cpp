@@ -16,7 +16,7 @@ MyMind::MyMind(forms::Form *opener, QWidget *parent) : Form(parent), opener_(ope
                    Qt::MSWindowsFixedSizeDialogHint);
     SetBackColor(QColor(0, 0, 128));
     SetClientSize(8925, 5235);
-    setGeometry(QRect(QPoint(forms::Px(1695), forms::Px(2070)), size()));
+    SetClientPosition(1695, 2070);
 
     Label1 = new forms::Label(this, 120, 1320, 8655, 735,
                               QStringLiteral("А вдруг ЧТО интересное пропустишь?"));

@@ -10,7 +10,7 @@ Schema::Schema(QWidget *parent) : Form(parent)
 {
     SetCaption(QStringLiteral("Схема трансформатора серии ТС (конструктивная)"));
     SetClientSize(7470, 5145);
-    setGeometry(QRect(QPoint(forms::Px(2040), forms::Px(1605)), size()));
+    SetClientPosition(2040, 1605);
 
     const FontSpec legendFont{"MS Sans Serif", 9.75, false, false};
     const FontSpec digitFont{"MS Sans Serif", 9.75, true, false};

@@ -6,7 +6,7 @@ Schema2::Schema2(QWidget *parent) : Form(parent)
 {
     SetCaption(QStringLiteral("Схема проведения эксперимента"));
     SetClientSize(8235, 4170);
-    setGeometry(QRect(QPoint(forms::Px(1890), forms::Px(1890)), size()));
+    SetClientPosition(1890, 1890);
 
     Image1 = new forms::FramedPicture(this, 240, 240, 7770, 3075,
                                       QPixmap(QStringLiteral(":/schema2.png")));

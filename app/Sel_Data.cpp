@@ -11,7 +11,7 @@ Sel_Data::Sel_Data(QWidget *parent) : Form(parent)
 {
     SetCaption(QStringLiteral("Выбор исследуемого трансформатора"));
     SetClientSize(4620, 2145);
-    setGeometry(forms::PxRect(2580, 2355, 4620, 2145));
+    SetClientPosition(2580, 2355);
 
     const forms::FontSpec optionFont{QStringLiteral("MS Sans Serif"), 9.75, true, false};
 

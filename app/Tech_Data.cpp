@@ -54,7 +54,7 @@ Tech_Data::Tech_Data(QWidget *parent) : Form(parent)
 {
     SetCaption(QStringLiteral("Технические данные исследуемого трансформатора (справочные)"));
     SetClientSize(9330, 4830);
-    setGeometry(forms::PxRect(1530, 1965, 9330, 4830));
+    SetClientPosition(1530, 1965);
 
     auto label = [this](float left, float top, float width, float height, const QString &text,
                         const forms::FontSpec &font) {

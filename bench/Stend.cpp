@@ -45,7 +45,7 @@ Stend::Stend(QWidget *parent) : forms::Form(parent)
 {
     SetCaption(QStringLiteral("Стенд для исследования параметров и характеристик трансформатора"));
     SetClientSize(11550, 7635);
-    move(forms::Px(255), forms::Px(705));
+    SetClientPosition(255, 705);
 
     Image1 = new forms::Picture(this, 480, 360, 10590, 6375, QPixmap(QStringLiteral(":/panel.png")));
     // Moves without a button reach the handler too.

@@ -6,7 +6,7 @@ WarningBox::WarningBox(const WarningLayout &layout, QWidget *parent) : forms::Fo
 {
     SetCaption(QString::fromUtf8(layout.caption));
     SetClientSize(layout.width, layout.height);
-    move(forms::Px(layout.left), forms::Px(layout.top));
+    SetClientPosition(layout.left, layout.top);
     const QColor yellow(255, 255, 0);
     SetBackColor(yellow);
     const forms::FontSpec font{QStringLiteral("MS Sans Serif"), 12, true, false};

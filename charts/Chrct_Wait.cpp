@@ -13,7 +13,7 @@ Chrct_Wait::Chrct_Wait()
     SetFrame(Frame::NoCaption);
     SetCaption(QString());
     SetClientSize(4080, 1335);
-    move(forms::Px(3690), forms::Px(3615));
+    SetClientPosition(3690, 3615);
 
     const QColor light(255, 255, 255), dark(64, 64, 64);
     // Back to front.

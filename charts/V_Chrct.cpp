@@ -15,7 +15,7 @@ V_Chrct::V_Chrct()
     SetCaption(QStringLiteral("Внешняя характеристика"));
     SetClientSize(10215, 6780);
     SetBackColor(kChartGrey);
-    move(forms::Px(1215), forms::Px(1110));
+    SetClientPosition(1215, 1110);
 
     auto label = [this](float left, float top, float width, float height,
                         const forms::FontSpec &font, forms::Align align, const QString &text = {},

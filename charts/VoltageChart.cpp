@@ -22,7 +22,7 @@ VoltageChart::VoltageChart(const QString &caption, const QString &subscript)
     SetCaption(caption);
     SetClientSize(11415, 7110);
     SetBackColor(kChartGrey);
-    move(forms::Px(255), forms::Px(1230));
+    SetClientPosition(255, 1230);
 
     auto label = [this](float left, float top, float width, float height,
                         const forms::FontSpec &font, forms::Align align, const QString &text = {},

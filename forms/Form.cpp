@@ -44,6 +44,11 @@ void Form::SetClientSize(int widthTwips, int heightTwips)
         EnsureSurface();
 }
 
+void Form::SetClientPosition(int leftTwips, int topTwips)
+{
+    setGeometry(QRect(QPoint(Px(leftTwips), Px(topTwips)), size()));
+}
+
 int Form::ClientWidthTwips() const
 {
     return width() * kTwipsPerPixel;

@@ -30,6 +30,8 @@ public:
     static QWidget *OwnerWindow();
 
     void SetClientSize(int widthTwips, int heightTwips);
+    // Places the client area's top-left corner on the screen.
+    void SetClientPosition(int leftTwips, int topTwips);
     int ClientWidthTwips() const;
     int ClientHeightTwips() const;
     void SetFrame(Frame frame);
