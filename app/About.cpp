@@ -58,9 +58,8 @@ About::About(QWidget *parent) : Form(parent)
                                 QPixmap(QStringLiteral(":/about_banner.png")));
     Image1->SetStretch(true);
     const auto dot = [&](int index, float left, float top) {
-        Image2[index] = new forms::Picture(
-            this, left, top, 105, 105,
-            QPixmap(QStringLiteral(":/about_dot%1.png").arg(index)));
+        Image2[index] = new forms::Picture(this, left, top, 105, 105,
+                                           QPixmap(QStringLiteral(":/about_dot%1.png").arg(index)));
     };
     dot(0, 240, 240);
     dot(3, 8040, 240);
@@ -98,9 +97,9 @@ About::About(QWidget *parent) : Form(parent)
                    forms::DefaultFontSpec(), Align::Left);
     Label2->DblClick = [this] { Label2_DblClick(); };
     Label7 = label(960, 4080, 1815, 255, QStringLiteral("Руководители:"), smallBold, Align::Left);
-    Label8 = label(1320, 4320, 6255, 255,
-                   QStringLiteral("доцент,  к.т.н.     руководитель разработки"),
-                   forms::DefaultFontSpec(), Align::Left);
+    Label8 =
+        label(1320, 4320, 6255, 255, QStringLiteral("доцент,  к.т.н.     руководитель разработки"),
+              forms::DefaultFontSpec(), Align::Left);
     Label9 = label(1320, 4560, 6255, 255, QStringLiteral("доцент,  к.т.н.     научный консультант"),
                    forms::DefaultFontSpec(), Align::Left);
 

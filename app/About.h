@@ -11,9 +11,10 @@
 #include <array>
 #include <functional>
 
-class About : public forms::Form {
+class About : public forms::Form
+{
     Q_OBJECT
-public:
+  public:
     explicit About(QWidget *parent = nullptr);
 
     forms::Picture *Image1;

@@ -42,7 +42,8 @@ Form1::Form1(QWidget *parent) : QMainWindow(parent)
     mnuSchem = AddItem(bar, QStringLiteral("&Схема"), &Form1::mnuSchem_Click);
     mnuHarak = AddItem(bar, QStringLiteral("&Эксперимент"), &Form1::mnuHarak_Click);
     mnuGraph = bar->addMenu(QStringLiteral("&Характеристики"));
-    smnuxx = AddItem(mnuGraph, QStringLiteral("&Характеристики холостого хода"), &Form1::smnuxx_Click);
+    smnuxx =
+        AddItem(mnuGraph, QStringLiteral("&Характеристики холостого хода"), &Form1::smnuxx_Click);
     smnukz = AddItem(mnuGraph, QStringLiteral("Х&арактеристики короткого замыкания"),
                      &Form1::smnukz_Click);
     smnuext = AddItem(mnuGraph, QStringLiteral("&Внешняя характеристика"), &Form1::smnuext_Click);
@@ -63,8 +64,9 @@ QAction *Form1::AddItem(QWidget *menu, const QString &caption, void (Form1::*han
     auto *action = new QAction(caption, menu);
     menu->addAction(action);
     // Queued, so that a modal window opens after the menu has closed.
-    connect(action, &QAction::triggered, this, [this, handler] { (this->*handler)(); },
-            Qt::QueuedConnection);
+    connect(
+        action, &QAction::triggered, this, [this, handler] { (this->*handler)(); },
+        Qt::QueuedConnection);
     return action;
 }
 

@@ -7,9 +7,10 @@
 #include <QMenu>
 #include <functional>
 
-class Form1 : public QMainWindow {
+class Form1 : public QMainWindow
+{
     Q_OBJECT
-public:
+  public:
     explicit Form1(QWidget *parent = nullptr);
 
     // Menu items, named after what they open.
@@ -43,7 +44,7 @@ public:
     // Ends the program; tests may replace it.
     std::function<void()> EndProgram;
 
-private:
+  private:
     QAction *AddItem(QWidget *menu, const QString &caption, void (Form1::*handler)());
     void OpenChart(std::uint8_t chart);
 };

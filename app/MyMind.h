@@ -7,15 +7,16 @@
 
 #include <cstdint>
 
-class MyMind : public forms::Form {
+class MyMind : public forms::Form
+{
     Q_OBJECT
-public:
+  public:
     // `opener` is the window that opened this one; it closes as this one loads.
     explicit MyMind(forms::Form *opener = nullptr, QWidget *parent = nullptr);
 
     forms::Label *Label1;
-    forms::Timer *Timer1;  // jitter
-    forms::Timer *Timer2;  // steps
+    forms::Timer *Timer1; // jitter
+    forms::Timer *Timer2; // steps
 
     // The window's variables, kept from one opening to the next.
     struct Vars {
@@ -31,6 +32,6 @@ public:
     void Timer1_Timer();
     void Timer2_Timer();
 
-private:
+  private:
     forms::Form *opener_;
 };

@@ -2,12 +2,13 @@
 #pragma once
 
 #include "forms/Controls.h"
-#include "forms/FramedPicture.h"
 #include "forms/Form.h"
+#include "forms/FramedPicture.h"
 
-class Schema2 : public forms::Form {
+class Schema2 : public forms::Form
+{
     Q_OBJECT
-public:
+  public:
     explicit Schema2(QWidget *parent = nullptr);
 
     forms::FramedPicture *Image1;

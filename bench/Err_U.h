@@ -3,9 +3,10 @@
 
 #include "bench/WarningBox.h"
 
-class Err_U : public WarningBox {
+class Err_U : public WarningBox
+{
     Q_OBJECT
-public:
+  public:
     explicit Err_U(QWidget *parent = nullptr);
     void Form_Load() {}
 };

@@ -3,9 +3,10 @@
 
 #include "bench/WarningBox.h"
 
-class Err_Uz : public WarningBox {
+class Err_Uz : public WarningBox
+{
     Q_OBJECT
-public:
+  public:
     explicit Err_Uz(QWidget *parent = nullptr);
     void Form_Load() {}
 };

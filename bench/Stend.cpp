@@ -15,7 +15,8 @@ using forms::Label;
 
 Stend::Vars Stend::V;
 
-namespace {
+namespace
+{
 
 // Strictly inside a rectangle (its bounds lie outside).
 bool InsideOpen(float X, float Y, std::int16_t left, std::int16_t right, std::int16_t top,
@@ -39,7 +40,7 @@ QString Utf8(const std::string &s)
 const forms::FontSpec kBold825{QStringLiteral("MS Sans Serif"), 8.25, true, false};
 const forms::FontSpec kBold975{QStringLiteral("MS Sans Serif"), 9.75, true, false};
 
-}  // namespace
+} // namespace
 
 Stend::Stend(QWidget *parent) : forms::Form(parent)
 {
@@ -47,10 +48,13 @@ Stend::Stend(QWidget *parent) : forms::Form(parent)
     SetClientSize(11550, 7635);
     SetClientPosition(255, 705);
 
-    Image1 = new forms::Picture(this, 480, 360, 10590, 6375, QPixmap(QStringLiteral(":/panel.png")));
+    Image1 =
+        new forms::Picture(this, 480, 360, 10590, 6375, QPixmap(QStringLiteral(":/panel.png")));
     // Moves without a button reach the handler too.
     Image1->setMouseTracking(true);
-    Image1->MouseMove = [this](short b, short s, float x, float y) { Image1_MouseMove(b, s, x, y); };
+    Image1->MouseMove = [this](short b, short s, float x, float y) {
+        Image1_MouseMove(b, s, x, y);
+    };
     Image1->MouseUp = [this](short b, short s, float x, float y) { Image1_MouseUp(b, s, x, y); };
 
     Line2 = new forms::Line(this, 480, 360, 11040, 360);
@@ -211,8 +215,8 @@ void Stend::Image1_MouseMove(short Button, short, float X, float Y)
     }
 
     // Drops: a dragged lever that the pointer has left snaps where it stands.
-    if (V.LeverDragged[0] && OutsideClosed(X, Y, V.LeverLeft[0], V.LeverRight[0],
-                                           V.LeverBandTop[0], V.LeverBandBottom[0])) {
+    if (V.LeverDragged[0] && OutsideClosed(X, Y, V.LeverLeft[0], V.LeverRight[0], V.LeverBandTop[0],
+                                           V.LeverBandBottom[0])) {
         V.LeverDragged[0] = False;
         std::uint8_t m;
         if (V.ShortLeverTop <= kLeverMid) {
@@ -226,8 +230,8 @@ void Stend::Image1_MouseMove(short Button, short, float X, float Y)
         Image3[0]->SetTop(V.ShortLeverTop);
         ShowContacts();
     }
-    if (V.LeverDragged[1] && OutsideClosed(X, Y, V.LeverLeft[1], V.LeverRight[1],
-                                           V.LeverBandTop[1], V.LeverBandBottom[1])) {
+    if (V.LeverDragged[1] && OutsideClosed(X, Y, V.LeverLeft[1], V.LeverRight[1], V.LeverBandTop[1],
+                                           V.LeverBandBottom[1])) {
         V.LeverDragged[1] = False;
         const bool on = V.LoadLeverTop <= kLeverMid;
         V.LoadLeverTop = on ? kLeverOn : kLeverOff;
@@ -318,8 +322,7 @@ void Stend::UpdateMeters()
     }
     case ModeShortCircuit: {
         Text1->setEnabled(true);
-        const double I1 =
-            U1 / std::sqrt(std::pow(P.R1 + P.R2p, 2) + std::pow(P.X1 + P.X2p, 2));
+        const double I1 = U1 / std::sqrt(std::pow(P.R1 + P.R2p, 2) + std::pow(P.X1 + P.X2p, 2));
         ShowReading(Label3, I1, 5, " А");
         ShowReading(Label1, I1 * I1 * (P.R1 + P.R2p), 3, " Вт");
         Label5->SetCaption(QStringLiteral("0 В"));
@@ -337,12 +340,11 @@ void Stend::UpdateMeters()
         ShowReading(Label7, I2r * I2r * P.Rh * (k * k), 3, " Вт");
         const double I0 = noLoadCurrent();
         const double phi = std::atan(Xp / Rp);
-        const double I1 = std::sqrt(std::pow(I2r + I0 * std::sin(phi), 2) +
-                                    std::pow(I0 * std::cos(phi), 2));
+        const double I1 =
+            std::sqrt(std::pow(I2r + I0 * std::sin(phi), 2) + std::pow(I0 * std::cos(phi), 2));
         ShowReading(Label3, I1, 5, " А");
         ShowReading(Label5, (I2r * P.Rh) * k, 3, " В");
-        const double P1 =
-            I1 * I1 * P.R1 + I0 * I0 * R0 * 1000 + I2r * I2r * (k * k * P.Rh + P.R2p);
+        const double P1 = I1 * I1 * P.R1 + I0 * I0 * R0 * 1000 + I2r * I2r * (k * k * P.Rh + P.R2p);
         ShowReading(Label1, P1, 3, " Вт");
         break;
     }

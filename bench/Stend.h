@@ -9,9 +9,10 @@
 #include <array>
 #include <cstdint>
 
-class Stend : public forms::Form {
+class Stend : public forms::Form
+{
     Q_OBJECT
-public:
+  public:
     explicit Stend(QWidget *parent = nullptr);
     ~Stend() override;
 
@@ -83,11 +84,11 @@ public:
     static double AddMeterError(short c, double x);
     static double TruncDigits(short n, double x);
 
-protected:
+  protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 
-private:
-    bool CheckEntry();  // true when the value is accepted
+  private:
+    bool CheckEntry(); // true when the value is accepted
     void ShowOverVoltage();
     void ShowNegativeVoltage();
     void RestoreEntry();

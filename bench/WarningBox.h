@@ -7,15 +7,16 @@
 
 struct WarningLayout {
     const char *caption;
-    int left, top, width, height;  // the window's client area, screen twips
+    int left, top, width, height; // the window's client area, screen twips
     const char *message;
-    int labelWidth, labelHeight;   // the label stands at 120, 240
-    int buttonLeft, buttonTop;     // the button is 1215 x 495
+    int labelWidth, labelHeight; // the label stands at 120, 240
+    int buttonLeft, buttonTop;   // the button is 1215 x 495
 };
 
-class WarningBox : public forms::Form {
+class WarningBox : public forms::Form
+{
     Q_OBJECT
-public:
+  public:
     explicit WarningBox(const WarningLayout &layout, QWidget *parent = nullptr);
 
     forms::Label *Label1;

@@ -10,7 +10,8 @@
 #include <algorithm>
 #include <cmath>
 
-namespace forms {
+namespace forms
+{
 
 void Placed::Move(float left, float top, float width, float height)
 {
@@ -452,7 +453,7 @@ Timer::~Timer()
 void Timer::SetInterval(int ms)
 {
     interval_ = ms;
-    timer_.setInterval(ms);  // restarts the count of a running timer
+    timer_.setInterval(ms); // restarts the count of a running timer
     Sync();
 }
 
@@ -472,4 +473,4 @@ void Timer::Sync()
         timer_.stop();
 }
 
-}  // namespace forms
+} // namespace forms

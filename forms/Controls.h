@@ -14,13 +14,15 @@
 #include <QWidget>
 #include <functional>
 
-namespace forms {
+namespace forms
+{
 
 class Form;
 
 // A window-relative rectangle in twips, kept as the window set it.
-class Placed {
-public:
+class Placed
+{
+  public:
     virtual ~Placed() = default;
     float Left() const { return left_; }
     float Top() const { return top_; }
@@ -32,11 +34,11 @@ public:
     void SetWidth(float width) { Move(left_, top_, width, height_); }
     void SetHeight(float height) { Move(left_, top_, width_, height); }
 
-protected:
+  protected:
     virtual QWidget *AsWidget() = 0;
     virtual void Placed_Moved() {}
 
-private:
+  private:
     float left_ = 0, top_ = 0, width_ = 0, height_ = 0;
 };
 
@@ -44,9 +46,10 @@ enum class Align { Left, Right, Center };
 
 // A caption drawn at the top of its rectangle, clipped, without word wrap
 // unless asked for.
-class Label : public QWidget, public Placed {
+class Label : public QWidget, public Placed
+{
     Q_OBJECT
-public:
+  public:
     Label(QWidget *parent, float left, float top, float width, float height,
           const QString &caption = {});
 
@@ -74,13 +77,13 @@ public:
     std::function<void()> Click;
     std::function<void()> DblClick;
 
-protected:
+  protected:
     QWidget *AsWidget() override { return this; }
     void paintEvent(QPaintEvent *) override;
     void mouseReleaseEvent(QMouseEvent *e) override;
     void mouseDoubleClickEvent(QMouseEvent *e) override;
 
-private:
+  private:
     QString caption_;
     Align align_ = Align::Left;
     bool transparent_ = false;
@@ -91,9 +94,10 @@ private:
 };
 
 // A straight line between two points in twips; ignores the pointer.
-class Line : public QWidget {
+class Line : public QWidget
+{
     Q_OBJECT
-public:
+  public:
     Line(QWidget *parent, float x1, float y1, float x2, float y2, const QColor &color = {},
          int widthPixels = 1);
 
@@ -108,10 +112,10 @@ public:
     void SetVisible(bool v) { setVisible(v); }
     bool Visible() const { return isVisibleTo(parentWidget()); }
 
-protected:
+  protected:
     void paintEvent(QPaintEvent *) override;
 
-private:
+  private:
     void Relayout();
     float x1_, y1_, x2_, y2_;
     QColor color_;
@@ -120,33 +124,35 @@ private:
 
 // A rectangle with an optional fill and border; ignores the pointer. A new
 // size reaches the screen at once, even inside a long-running handler.
-class Shape : public QWidget, public Placed {
+class Shape : public QWidget, public Placed
+{
     Q_OBJECT
-public:
+  public:
     Shape(QWidget *parent, float left, float top, float width, float height);
 
-    void SetFill(const QColor &c);  // invalid colour: no fill
-    void SetBorder(const QColor &c, int widthPixels = 1);  // invalid colour: no border
+    void SetFill(const QColor &c);                        // invalid colour: no fill
+    void SetBorder(const QColor &c, int widthPixels = 1); // invalid colour: no border
     QColor FillColor() const { return fill_; }
 
-protected:
+  protected:
     QWidget *AsWidget() override { return this; }
     void Placed_Moved() override;
     void paintEvent(QPaintEvent *) override;
 
-private:
+  private:
     QColor fill_;
     QColor border_;
     int borderWidth_ = 1;
-    QRect shown_;  // the pixels it covers on its parent
+    QRect shown_; // the pixels it covers on its parent
 };
 
 // A bitmap shown at its size (or stretched to the control). A disabled
 // picture lets the pointer through to whatever lies beneath it. Pointer
 // positions reach the handlers in twips relative to the picture.
-class Picture : public QWidget, public Placed {
+class Picture : public QWidget, public Placed
+{
     Q_OBJECT
-public:
+  public:
     Picture(QWidget *parent, float left, float top, float width, float height,
             const QPixmap &pixmap = {});
 
@@ -166,14 +172,14 @@ public:
     static short ButtonCode(Qt::MouseButtons buttons);
     static short ShiftCode(Qt::KeyboardModifiers mods);
 
-protected:
+  protected:
     QWidget *AsWidget() override { return this; }
     void paintEvent(QPaintEvent *) override;
     void mousePressEvent(QMouseEvent *e) override;
     void mouseMoveEvent(QMouseEvent *e) override;
     void mouseReleaseEvent(QMouseEvent *e) override;
 
-private:
+  private:
     QPixmap pixmap_;
     bool stretch_ = false;
     bool enabled_ = true;
@@ -182,9 +188,10 @@ private:
 
 // A single-line text box. KeyPress sees the character code of each typed
 // character (13 for Enter, 8 for Backspace) and may set it to 0 to drop it.
-class TextBox : public QLineEdit, public Placed {
+class TextBox : public QLineEdit, public Placed
+{
     Q_OBJECT
-public:
+  public:
     TextBox(QWidget *parent, float left, float top, float width, float height);
 
     QString Text() const { return text(); }
@@ -196,27 +203,29 @@ public:
     std::function<void(short &KeyAscii)> KeyPress;
     std::function<void()> LostFocus;
 
-protected:
+  protected:
     QWidget *AsWidget() override { return this; }
     void keyPressEvent(QKeyEvent *e) override;
     void focusOutEvent(QFocusEvent *e) override;
 };
 
-class CommandButton : public QPushButton, public Placed {
+class CommandButton : public QPushButton, public Placed
+{
     Q_OBJECT
-public:
+  public:
     CommandButton(QWidget *parent, float left, float top, float width, float height,
                   const QString &caption);
     void SetFont(const FontSpec &spec) { setFont(MakeFont(spec)); }
     std::function<void()> Click;
 
-protected:
+  protected:
     QWidget *AsWidget() override { return this; }
 };
 
-class OptionButton : public QRadioButton, public Placed {
+class OptionButton : public QRadioButton, public Placed
+{
     Q_OBJECT
-public:
+  public:
     OptionButton(QWidget *parent, float left, float top, float width, float height,
                  const QString &caption);
     bool Value() const { return isChecked(); }
@@ -224,15 +233,16 @@ public:
     void SetFont(const FontSpec &spec) { setFont(MakeFont(spec)); }
     std::function<void()> Click;
 
-protected:
+  protected:
     QWidget *AsWidget() override { return this; }
 };
 
 // A timer of a window: it counts only while enabled and only once its
 // window has been shown and painted. Changing the interval restarts the count.
-class Timer : public QObject {
+class Timer : public QObject
+{
     Q_OBJECT
-public:
+  public:
     Timer(Form *form, int intervalMs, bool enabled = true);
     ~Timer() override;
 
@@ -246,7 +256,7 @@ public:
     // Called by the window when it goes away first.
     void DetachForm() { form_ = nullptr; }
 
-private:
+  private:
     void Sync();
     Form *form_;
     QTimer timer_;
@@ -254,4 +264,4 @@ private:
     bool enabled_;
 };
 
-}  // namespace forms
+} // namespace forms

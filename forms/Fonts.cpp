@@ -4,7 +4,8 @@
 #include <QGuiApplication>
 #include <QScreen>
 
-namespace forms {
+namespace forms
+{
 
 FontSpec DefaultFontSpec()
 {
@@ -16,22 +17,22 @@ bool IsSymbolFont(const QString &name)
     return name.compare(QLatin1String("Symbol"), Qt::CaseInsensitive) == 0;
 }
 
-namespace {
+namespace
+{
 QString MapFamily(const QString &name)
 {
     const QString n = name.toLower();
     const bool serif = n == QLatin1String("ms serif") || n == QLatin1String("times new roman") ||
                        IsSymbolFont(name);
-    const QStringList candidates = serif
-                                       ? QStringList{"Liberation Serif", "DejaVu Serif"}
-                                       : QStringList{"Liberation Sans", "DejaVu Sans"};
+    const QStringList candidates = serif ? QStringList{"Liberation Serif", "DejaVu Serif"}
+                                         : QStringList{"Liberation Sans", "DejaVu Sans"};
     const QStringList families = QFontDatabase::families();
     for (const QString &c : candidates)
         if (families.contains(c))
             return c;
     return candidates.front();
 }
-}  // namespace
+} // namespace
 
 QFont MakeFont(const FontSpec &spec)
 {
@@ -62,15 +63,16 @@ QString SymbolText(const QString &latin)
     return out;
 }
 
-}  // namespace forms
+} // namespace forms
 
 #include <QApplication>
 #include <QStyleFactory>
 
-namespace forms {
+namespace forms
+{
 void SetUpApplication()
 {
     QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
     QApplication::setFont(MakeFont(DefaultFontSpec()));
 }
-}  // namespace forms
+} // namespace forms

@@ -6,11 +6,12 @@
 #include <QFont>
 #include <QString>
 
-namespace forms {
+namespace forms
+{
 
 struct FontSpec {
     QString name = QStringLiteral("MS Sans Serif");
-    double size = 8.25;  // points
+    double size = 8.25; // points
     bool bold = false;
     bool italic = false;
 };
@@ -28,10 +29,11 @@ bool IsSymbolFont(const QString &name);
 // The text a Symbol-font control shows for its Latin text (j as phi, h as eta).
 QString SymbolText(const QString &latin);
 
-}  // namespace forms
+} // namespace forms
 
-namespace forms {
+namespace forms
+{
 // The look every program of this project shares: the Fusion style and the
 // windows' default font for menus and message boxes.
 void SetUpApplication();
-}  // namespace forms
+} // namespace forms

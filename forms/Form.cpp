@@ -9,7 +9,8 @@
 #include <QPainter>
 #include <algorithm>
 
-namespace forms {
+namespace forms
+{
 
 QPointer<QWidget> Form::owner_;
 
@@ -180,4 +181,4 @@ void Form::closeEvent(QCloseEvent *event)
     QDialog::closeEvent(event);
 }
 
-}  // namespace forms
+} // namespace forms

@@ -10,16 +10,18 @@
 
 class QPainter;
 
-namespace forms {
+namespace forms
+{
 
 class Timer;
 
-class Form : public QDialog {
+class Form : public QDialog
+{
     Q_OBJECT
-public:
+  public:
     enum class Frame {
-        Tool,       // thin caption with a close button, fixed size
-        NoCaption,  // thin fixed border, no title bar, no control box
+        Tool,      // thin caption with a close button, fixed size
+        NoCaption, // thin fixed border, no title bar, no control box
     };
 
     explicit Form(QWidget *parent = nullptr);
@@ -64,15 +66,15 @@ public:
     void RegisterTimer(Timer *timer);
     void UnregisterTimer(Timer *timer);
 
-signals:
+  signals:
     void firstPainted();
 
-protected:
+  protected:
     void paintEvent(QPaintEvent *event) override;
     void keyPressEvent(QKeyEvent *event) override;
     void closeEvent(QCloseEvent *event) override;
 
-private:
+  private:
     void EnsureSurface();
 
     Frame frame_ = Frame::Tool;
@@ -86,12 +88,11 @@ private:
 
 // Opens a window of type W modally: constructs it, runs its Form_Load, shows
 // it until it closes, then destroys it.
-template <class W>
-void OpenModal()
+template <class W> void OpenModal()
 {
     W window;
     window.Form_Load();
     window.ShowModal();
 }
 
-}  // namespace forms
+} // namespace forms

@@ -2,7 +2,8 @@
 
 #include <QPainter>
 
-namespace forms {
+namespace forms
+{
 
 FramedPicture::FramedPicture(QWidget *parent, float left, float top, float width, float height,
                              const QPixmap &pixmap)
@@ -30,4 +31,4 @@ void FramedPicture::paintEvent(QPaintEvent *)
         p.drawPixmap(inner.topLeft(), Pixmap());
 }
 
-}  // namespace forms
+} // namespace forms

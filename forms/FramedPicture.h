@@ -4,18 +4,20 @@
 
 #include "forms/Controls.h"
 
-namespace forms {
+namespace forms
+{
 
-class FramedPicture : public Picture {
+class FramedPicture : public Picture
+{
     Q_OBJECT
-public:
+  public:
     static constexpr int kEdgePixels = 2;
 
     FramedPicture(QWidget *parent, float left, float top, float width, float height,
                   const QPixmap &pixmap = {});
 
-protected:
+  protected:
     void paintEvent(QPaintEvent *) override;
 };
 
-}  // namespace forms
+} // namespace forms

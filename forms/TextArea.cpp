@@ -1,6 +1,7 @@
 #include "forms/TextArea.h"
 
-namespace forms {
+namespace forms
+{
 
 TextArea::TextArea(QWidget *parent, float left, float top, float width, float height)
     : QPlainTextEdit(parent)
@@ -50,4 +51,4 @@ void TextArea::SetForeColor(const QColor &c)
     setPalette(p);
 }
 
-}  // namespace forms
+} // namespace forms

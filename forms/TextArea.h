@@ -6,11 +6,13 @@
 
 #include <QPlainTextEdit>
 
-namespace forms {
+namespace forms
+{
 
-class TextArea : public QPlainTextEdit, public Placed {
+class TextArea : public QPlainTextEdit, public Placed
+{
     Q_OBJECT
-public:
+  public:
     TextArea(QWidget *parent, float left, float top, float width, float height);
 
     // The text with CR LF line breaks (a lone LF is taken as a break too).
@@ -23,8 +25,8 @@ public:
     void SetForeColor(const QColor &c);
     void SetFont(const FontSpec &spec) { setFont(MakeFont(spec)); }
 
-protected:
+  protected:
     QWidget *AsWidget() override { return this; }
 };
 
-}  // namespace forms
+} // namespace forms

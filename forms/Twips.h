@@ -5,7 +5,8 @@
 #include <QRect>
 #include <cmath>
 
-namespace forms {
+namespace forms
+{
 
 constexpr int kTwipsPerPixel = 15;
 
@@ -26,4 +27,4 @@ inline float Twips(double pixels)
     return static_cast<float>(pixels * kTwipsPerPixel);
 }
 
-}  // namespace forms
+} // namespace forms

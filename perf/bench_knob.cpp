@@ -12,7 +12,8 @@
 #include <functional>
 #include <vector>
 
-namespace {
+namespace
+{
 
 void Report(const char *what, std::vector<double> us)
 {
@@ -37,7 +38,7 @@ std::vector<double> Time(Stend &s, const std::function<void()> &bringToScreen)
     return us;
 }
 
-}  // namespace
+} // namespace
 
 int main(int argc, char *argv[])
 {
@@ -53,7 +54,7 @@ int main(int argc, char *argv[])
     s.SetMode(Module1::ModeLoad);
     s.show();
     QApplication::processEvents();
-    s.Image1_MouseMove(1, 0, 8962, 5400);  // grab the knob
+    s.Image1_MouseMove(1, 0, 8962, 5400); // grab the knob
     QApplication::processEvents();
 
     Report("handler + pending repaints", Time(s, [] { QApplication::processEvents(); }));

@@ -15,7 +15,8 @@
 
 using namespace Module1;
 
-namespace {
+namespace
+{
 
 void ResetModel()
 {
@@ -50,8 +51,9 @@ double Shown(const forms::Label *label)
 }
 
 // Closes every warning window as it opens and notes which one it was.
-class WarningWatch {
-public:
+class WarningWatch
+{
+  public:
     WarningWatch()
     {
         timer_.setInterval(2);
@@ -66,17 +68,18 @@ public:
     }
     QStringList seen;
 
-private:
+  private:
     QTimer timer_;
 };
 
 constexpr float kJustBelowOne = 0.99999994f;
 
-}  // namespace
+} // namespace
 
-class TestBench : public QObject {
+class TestBench : public QObject
+{
     Q_OBJECT
-private slots:
+  private slots:
     void init() { ResetModel(); }
 
     // ---- Window and opening -------------------------------------------------
@@ -127,7 +130,8 @@ private slots:
             const QRect r = w->geometry().translated(-origin);
             // The face reaches a pixel beyond every edge, in one light colour.
             const QColor c = panel.pixelColor(r.topLeft() - QPoint(1, 1));
-            QVERIFY2(c.lightness() > 200, qPrintable(QString("%1,%2 %3").arg(r.x()).arg(r.y()).arg(c.name())));
+            QVERIFY2(c.lightness() > 200,
+                     qPrintable(QString("%1,%2 %3").arg(r.x()).arg(r.y()).arg(c.name())));
             for (QPoint p : {r.topRight() + QPoint(1, -1), r.bottomLeft() + QPoint(-1, 1),
                              r.bottomRight() + QPoint(1, 1), r.center()})
                 QCOMPARE(panel.pixelColor(p), c);
@@ -200,7 +204,7 @@ private slots:
     {
         {
             auto s = LoadedBench();
-            s->Image1_MouseMove(1, 0, 4890, 5450);  // grab the short-circuit lever
+            s->Image1_MouseMove(1, 0, 4890, 5450); // grab the short-circuit lever
             QCOMPARE(Stend::V.LeverDragged[0], True);
         }
         auto s = LoadedBench();
@@ -223,7 +227,7 @@ private slots:
         auto s = ShownBench();
         s->SetMode(ModeShortCircuit);
         s->Text1->setFocus();
-        s->Text1->SetText("300");  // a frame close runs no check of the box
+        s->Text1->SetText("300"); // a frame close runs no check of the box
         WarningWatch watch;
         if (byFrame)
             s->close();
@@ -272,12 +276,12 @@ private slots:
         QFETCH(float, Y);
         QFETCH(int, top);
         auto s = LoadedBench();
-        s->Image1_MouseMove(1, 0, 4890, 5400);  // grab at the layout place
+        s->Image1_MouseMove(1, 0, 4890, 5400); // grab at the layout place
         QCOMPARE(Stend::V.LeverDragged[0], True);
         s->Image1_MouseMove(1, 0, 4890, Y);
         QCOMPARE(int(Stend::V.ShortLeverTop), top);
         QCOMPARE(s->Image3[0]->Top(), float(top));
-        QCOMPARE(Params.Mode, ModeNoLoad);  // nothing selected while dragging
+        QCOMPARE(Params.Mode, ModeNoLoad); // nothing selected while dragging
         s->Image1_MouseUp(1, 0, 4890, Y);
         QTEST(int(Stend::V.ShortLeverTop), "snapped");
         QCOMPARE(s->Image3[0]->Top(), float(Stend::V.ShortLeverTop));
@@ -337,7 +341,7 @@ private slots:
         Params.Mode = ModeNone;
         Stend::V.ShortLeverTop = std::int16_t(shortTop);
         Stend::V.LoadLeverTop = std::int16_t(loadTop);
-        Stend::V.KnobDragged = True;  // a knob drag alone also selects the mode
+        Stend::V.KnobDragged = True; // a knob drag alone also selects the mode
         s->Image1_MouseUp(2, 0, -100, -100);
         QTEST(int(Params.Mode), "mode");
         QTEST(int(Stend::V.ShortLeverTop), "shortSnapped");
@@ -364,7 +368,7 @@ private slots:
         QTest::addColumn<int>("lever");
         QTest::addColumn<int>("top");
         QTest::addColumn<int>("otherTop");
-        QTest::addColumn<int>("mode");  // 0: none selected
+        QTest::addColumn<int>("mode"); // 0: none selected
         QTest::newRow("0 on, other off") << 0 << 5500 << 5738 << 2;
         QTest::newRow("0 on, other on") << 0 << 5618 << 5498 << 2;
         QTest::newRow("0 off, other off") << 0 << 5700 << 5738 << 1;
@@ -399,7 +403,7 @@ private slots:
     void keepAreaEdgeNeitherMovesNorDrops()
     {
         auto s = LoadedBench();
-        s->Image1_MouseMove(1, 0, 4890, 5400);  // grabs and moves: round(5692.5)
+        s->Image1_MouseMove(1, 0, 4890, 5400); // grabs and moves: round(5692.5)
         QCOMPARE(Stend::V.ShortLeverTop, 5692);
         s->Image1_MouseMove(1, 0, 4755, 5300);
         QCOMPARE(Stend::V.LeverDragged[0], True);
@@ -413,7 +417,7 @@ private slots:
         Stend::V.ShortLeverTop = Stend::kLeverOn;
         s->Image3[0]->SetTop(Stend::kLeverOn);
         Params.U1 = 10;
-        s->Image1_MouseMove(1, 0, 4890, 5160);  // on the lever's upper part, above the band
+        s->Image1_MouseMove(1, 0, 4890, 5160); // on the lever's upper part, above the band
         QCOMPARE(Stend::V.LeverDragged[0], False);
         QCOMPARE(Stend::V.ShortLeverTop, 5498);
         QCOMPARE(Params.Mode, ModeShortCircuit);
@@ -425,7 +429,7 @@ private slots:
         auto s = LoadedBench();
         Stend::V.LeverDragged = {True, True};
         s->Image1_MouseMove(1, 0, 4890, 5300);
-        QCOMPARE(Stend::V.ShortLeverTop, 5592);  // 5592.5, a tie to the even one
+        QCOMPARE(Stend::V.ShortLeverTop, 5592); // 5592.5, a tie to the even one
         QCOMPARE(Stend::V.LoadLeverTop, 5738);
     }
 
@@ -451,7 +455,7 @@ private slots:
         QFETCH(double, Rh);
         auto s = LoadedBench();
         const auto draws = testing::RndDraws();
-        s->Image1_MouseMove(1, 0, 8962, 5400);  // grab at the layout place
+        s->Image1_MouseMove(1, 0, 8962, 5400); // grab at the layout place
         QCOMPARE(Stend::V.KnobDragged, True);
         s->Image1_MouseMove(1, 0, X, 5400);
         QCOMPARE(int(Stend::V.KnobX), knobX);
@@ -468,15 +472,15 @@ private slots:
         auto s = LoadedBench();
         s->Image1_MouseMove(1, 0, 8962, 5400);
         s->Image1_MouseMove(1, 0, 8000, 5400);
-        s->Image1_MouseMove(1, 0, 7800, 5400);  // the end itself lies outside the travel
+        s->Image1_MouseMove(1, 0, 7800, 5400); // the end itself lies outside the travel
         QCOMPARE(Stend::V.KnobX, 8000);
         QCOMPARE(Stend::V.KnobDragged, True);
-        s->Image1_MouseMove(1, 0, 8100, 5580);  // the band's edge keeps the drag
+        s->Image1_MouseMove(1, 0, 8100, 5580); // the band's edge keeps the drag
         QCOMPARE(Stend::V.KnobDragged, True);
         QCOMPARE(Stend::V.KnobX, 8000);
         s->Image1_MouseMove(1, 0, 8100, 5581);
         QCOMPARE(Stend::V.KnobDragged, False);
-        s->Image1_MouseMove(1, 0, 8200, 5400);  // outside the knob's grab rectangle now
+        s->Image1_MouseMove(1, 0, 8200, 5400); // outside the knob's grab rectangle now
         QCOMPARE(Stend::V.KnobX, 8000);
         Params.U1 = 10;
         s->Image1_MouseUp(1, 0, 8200, 5400);
@@ -503,9 +507,12 @@ private slots:
         QTest::addColumn<QString>("box");
         QTest::addColumn<bool>("enabled");
         QTest::addColumn<int>("draws");
-        QTest::newRow("no load") << 1 << "Холостой ход" << " 242" << true << 4;
-        QTest::newRow("short circuit") << 2 << "Короткое замыкание" << " 33" << true << 3;
-        QTest::newRow("under load") << 3 << "Под нагрузкой" << " 220" << false << 6;
+        QTest::newRow("no load") << 1 << "Холостой ход"
+                                 << " 242" << true << 4;
+        QTest::newRow("short circuit") << 2 << "Короткое замыкание"
+                                       << " 33" << true << 3;
+        QTest::newRow("under load") << 3 << "Под нагрузкой"
+                                    << " 220" << false << 6;
     }
     void setModeShowsTheModeAndTheBox()
     {
@@ -601,7 +608,7 @@ private slots:
     {
         // The draw that gets r = 0 shows up as the only reading at 98 %.
         QTest::addColumn<int>("mode");
-        QTest::addColumn<QList<int>>("labelOfDraw");  // 0..5: Label4, 3, 1, 5, 8, 7
+        QTest::addColumn<QList<int>>("labelOfDraw"); // 0..5: Label4, 3, 1, 5, 8, 7
         QTest::newRow("no load") << 1 << QList<int>{0, 1, 2, 3};
         QTest::newRow("short circuit") << 2 << QList<int>{0, 1, 2};
         QTest::newRow("under load") << 3 << QList<int>{0, 4, 5, 1, 3, 2};
@@ -669,26 +676,36 @@ private slots:
         QTest::addColumn<int>("mode");
         QTest::addColumn<double>("U1h");
         QTest::addColumn<QString>("typed");
-        QTest::addColumn<QString>("warning");  // empty: accepted
-        QTest::addColumn<double>("U1");        // after the entry
-        QTest::addColumn<QString>("box");      // after the entry
+        QTest::addColumn<QString>("warning"); // empty: accepted
+        QTest::addColumn<double>("U1");       // after the entry
+        QTest::addColumn<QString>("box");     // after the entry
         const double umax = 220 * 1.1;
-        QTest::newRow("limit") << 1 << 220.0 << "242" << "" << 242.0 << "242";
-        QTest::newRow("limit exactly") << 1 << 220.0 << "242.00000000000003" << "" << umax
-                                       << "242.00000000000003";
-        QTest::newRow("above") << 1 << 220.0 << "242.1" << "Err_U" << umax << " 242";
-        QTest::newRow("zero") << 1 << 220.0 << "0" << "" << 0.0 << "0";
-        QTest::newRow("empty") << 1 << 220.0 << "" << "" << 0.0 << "";
-        QTest::newRow("no number") << 1 << 220.0 << "abc" << "" << 0.0 << "abc";
-        QTest::newRow("leading number") << 1 << 220.0 << "12abc" << "" << 12.0 << "12abc";
-        QTest::newRow("negative") << 1 << 220.0 << "-0.5" << "Err_Uz" << umax << " 242";
-        QTest::newRow("beyond a double") << 1 << 220.0 << "1E400" << "Err_U" << umax << " 242";
-        QTest::newRow("beyond a double, negative")
-            << 1 << 220.0 << "-1E400" << "Err_Uz" << umax << " 242";
-        QTest::newRow("fraction restored") << 1 << 225.0 << "300" << "Err_U" << 225 * 1.1
-                                           << " 247.5";
-        QTest::newRow("short circuit limit") << 2 << 220.0 << "33" << "" << 33.0 << "33";
-        QTest::newRow("short circuit above") << 2 << 220.0 << "33.01" << "Err_U" << 33.0 << " 33";
+        QTest::newRow("limit") << 1 << 220.0 << "242"
+                               << "" << 242.0 << "242";
+        QTest::newRow("limit exactly") << 1 << 220.0 << "242.00000000000003"
+                                       << "" << umax << "242.00000000000003";
+        QTest::newRow("above") << 1 << 220.0 << "242.1"
+                               << "Err_U" << umax << " 242";
+        QTest::newRow("zero") << 1 << 220.0 << "0"
+                              << "" << 0.0 << "0";
+        QTest::newRow("empty") << 1 << 220.0 << ""
+                               << "" << 0.0 << "";
+        QTest::newRow("no number") << 1 << 220.0 << "abc"
+                                   << "" << 0.0 << "abc";
+        QTest::newRow("leading number") << 1 << 220.0 << "12abc"
+                                        << "" << 12.0 << "12abc";
+        QTest::newRow("negative") << 1 << 220.0 << "-0.5"
+                                  << "Err_Uz" << umax << " 242";
+        QTest::newRow("beyond a double") << 1 << 220.0 << "1E400"
+                                         << "Err_U" << umax << " 242";
+        QTest::newRow("beyond a double, negative") << 1 << 220.0 << "-1E400"
+                                                   << "Err_Uz" << umax << " 242";
+        QTest::newRow("fraction restored") << 1 << 225.0 << "300"
+                                           << "Err_U" << 225 * 1.1 << " 247.5";
+        QTest::newRow("short circuit limit") << 2 << 220.0 << "33"
+                                             << "" << 33.0 << "33";
+        QTest::newRow("short circuit above") << 2 << 220.0 << "33.01"
+                                             << "Err_U" << 33.0 << " 33";
     }
     void entry()
     {
@@ -712,15 +729,17 @@ private slots:
         QCOMPARE(Stend::V.CheckOnLeave, True);
         QCOMPARE(s->focusWidget(), s->Text1);
         if (!warning.isEmpty())
-            QCOMPARE(s->Label3->Caption(), meters);  // no new reading
+            QCOMPARE(s->Label3->Caption(), meters); // no new reading
     }
 
     void negativeLimitRefusesEverything_data()
     {
         QTest::addColumn<QString>("typed");
         QTest::addColumn<QString>("warning");
-        QTest::newRow("zero") << "0" << "Err_U";
-        QTest::newRow("negative") << "-0.5" << "Err_Uz";
+        QTest::newRow("zero") << "0"
+                              << "Err_U";
+        QTest::newRow("negative") << "-0.5"
+                                  << "Err_Uz";
     }
     void negativeLimitRefusesEverything()
     {

@@ -11,7 +11,8 @@
 #include <cstdint>
 #include <vector>
 
-namespace {
+namespace
+{
 
 // ---- Construction drawing (312 x 209, greys on white) -----------------------
 
@@ -88,10 +89,10 @@ QImage DrawConstruction()
             p.drawRect(QRectF(x, y, w, h));
         p.setBrush(Qt::NoBrush);
     };
-    column(183.5, 7, 5);   // primary, left of the leg
-    column(171.5, 9, 7);   // secondary, left of the leg
-    column(217.5, 7, 5);   // primary, right of the leg
-    column(227.5, 9, 7);   // secondary, right of the leg
+    column(183.5, 7, 5); // primary, left of the leg
+    column(171.5, 9, 7); // secondary, left of the leg
+    column(217.5, 7, 5); // primary, right of the leg
+    column(227.5, 9, 7); // secondary, right of the leg
     // Its terminals to the right, led from the tops and bottoms of the columns.
     p.setPen(QPen(Grey(40), 1));
     p.drawPolyline(QPolygonF({{232, 62.5}, {232, 58}, {252, 58}, {252, 72}, {265, 72}}));
@@ -118,9 +119,9 @@ QImage DrawConstruction()
         QPointF part;
     };
     const Callout callouts[] = {
-        {240, "1", {209, 40}},   // the core
-        {275, "2", {221, 88}},   // the primary column
-        {295, "3", {232, 104}},  // the secondary column
+        {240, "1", {209, 40}},  // the core
+        {275, "2", {221, 88}},  // the primary column
+        {295, "3", {232, 104}}, // the secondary column
     };
     for (const Callout &c : callouts) {
         p.setPen(Grey(30));
@@ -135,12 +136,13 @@ QImage DrawConstruction()
 
 // ---- Experiment circuit (514 x 201, black on white) -------------------------
 
-constexpr int kUpper = 65;   // upper wires
-constexpr int kLower = 178;  // lower wires
-constexpr int kMeter = 14;   // meter circle radius
+constexpr int kUpper = 65;  // upper wires
+constexpr int kLower = 178; // lower wires
+constexpr int kMeter = 14;  // meter circle radius
 
-class Circuit {
-public:
+class Circuit
+{
+  public:
     explicit Circuit(QImage &image) : p_(&image)
     {
         p_.setRenderHint(QPainter::Antialiasing, false);
@@ -241,8 +243,8 @@ public:
     // at its right, and a wire from its bottom to a junction on the lower wire.
     void Wattmeter(int x, const QString &sub)
     {
-        Wire(QPolygon({{x, kUpper - kMeter}, {x, kUpper - 28}, {x + 30, kUpper - 28},
-                       {x + 30, kUpper}}));
+        Wire(QPolygon(
+            {{x, kUpper - kMeter}, {x, kUpper - 28}, {x + 30, kUpper - 28}, {x + 30, kUpper}}));
         Dot(x + 30, kUpper);
         Wire(x, kUpper + kMeter, x, kLower);
         Dot(x, kLower);
@@ -279,7 +281,7 @@ public:
         Dot(x2, y);
     }
 
-private:
+  private:
     QPainter p_;
 };
 
@@ -555,14 +557,14 @@ QImage DrawDot(const QColor &under)
             const auto mix = [&](int yellow, int bg) {
                 return static_cast<int>(std::lround(yellow * cover + bg * (1 - cover)));
             };
-            image.setPixel(x, y, qRgb(mix(255, under.red()), mix(255, under.green()),
-                                      mix(0, under.blue())));
+            image.setPixel(
+                x, y, qRgb(mix(255, under.red()), mix(255, under.green()), mix(0, under.blue())));
         }
     }
     return image;
 }
 
-}  // namespace
+} // namespace
 
 void DrawAppPictures(const QString &dir)
 {

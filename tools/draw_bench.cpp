@@ -11,7 +11,8 @@
 #include <QPolygon>
 #include <initializer_list>
 
-namespace {
+namespace
+{
 
 const QColor kWhite(255, 255, 255);
 const QColor kBlack(0, 0, 0);
@@ -121,9 +122,9 @@ void Tilde(QPainter &p, double cx, int y, const QColor &c)
 {
     const int x = int(cx);
     p.setPen(c);
-    p.drawPoints(QPolygon({QPoint(x - 3, y), QPoint(x - 2, y - 1), QPoint(x - 1, y - 1),
-                           QPoint(x, y), QPoint(x + 1, y + 1), QPoint(x + 2, y + 1),
-                           QPoint(x + 3, y)}));
+    p.drawPoints(
+        QPolygon({QPoint(x - 3, y), QPoint(x - 2, y - 1), QPoint(x - 1, y - 1), QPoint(x, y),
+                  QPoint(x + 1, y + 1), QPoint(x + 2, y + 1), QPoint(x + 3, y)}));
 }
 
 // "~U" with a small "вых" below its right side.
@@ -185,8 +186,8 @@ struct Meter {
     int titleTop, titleBottom;
     const char *symbol;
     int symbolTop, symbolBottom;
-    int faceLeft, faceTop;  // the read-out label, 73 x 17
-    int t1, t2;  // terminal columns
+    int faceLeft, faceTop; // the read-out label, 73 x 17
+    int t1, t2;            // terminal columns
     QColor tildeColor;
 };
 
@@ -262,13 +263,15 @@ void Rheostat(QPainter &p)
     // Two feet under the end posts.
     p.setPen(Qt::NoPen);
     p.setBrush(kBlack);
-    p.drawPolygon(QPolygon({QPoint(494, 421), QPoint(497, 409), QPoint(503, 409), QPoint(506, 421)}));
-    p.drawPolygon(QPolygon({QPoint(616, 421), QPoint(619, 409), QPoint(625, 409), QPoint(628, 421)}));
-    p.fillRect(QRect(496, 351, 7, 60), kBlack);   // left post
-    p.fillRect(QRect(618, 351, 8, 60), kBlack);   // right post
-    p.fillRect(QRect(493, 351, 137, 4), kBlack);  // top beam
-    p.fillRect(QRect(500, 360, 126, 7), kBlack);  // the rail, rows 360 to 366
-    p.fillRect(QRect(496, 404, 130, 4), kBlack);  // bottom beam
+    p.drawPolygon(
+        QPolygon({QPoint(494, 421), QPoint(497, 409), QPoint(503, 409), QPoint(506, 421)}));
+    p.drawPolygon(
+        QPolygon({QPoint(616, 421), QPoint(619, 409), QPoint(625, 409), QPoint(628, 421)}));
+    p.fillRect(QRect(496, 351, 7, 60), kBlack);  // left post
+    p.fillRect(QRect(618, 351, 8, 60), kBlack);  // right post
+    p.fillRect(QRect(493, 351, 137, 4), kBlack); // top beam
+    p.fillRect(QRect(500, 360, 126, 7), kBlack); // the rail, rows 360 to 366
+    p.fillRect(QRect(496, 404, 130, 4), kBlack); // bottom beam
     // The coil: dark green turns with light gaps, shaded as a cylinder.
     const QColor dark(0, 100, 0), darker(0, 60, 0), gap(170, 220, 170);
     p.fillRect(QRect(502, 372, 105, 32), dark);
@@ -347,21 +350,21 @@ QImage Panel()
     Source(p);
     Regulator(p);
     Wattmeter(p, 304, 6, {328, 48}, 13, 27, 73, {322, 346, 372, 395});
-    DrawMeter(p, {425, 538, 6, 103, "АМПЕРМЕТР", kCyan, 15, 22, "~I", 29, 37, 448, 48, 463, 499, kGreen});
+    DrawMeter(
+        p, {425, 538, 6, 103, "АМПЕРМЕТР", kCyan, 15, 22, "~I", 29, 37, 448, 48, 463, 499, kGreen});
     DrawMeter(p, {546, 659, 6, 103, "ВОЛЬТМЕТР", kOrange, 13, 19, "~U", 29, 36, 568, 48, 584, 620,
                   kYellow});
     Transformer(p);
     DrawMeter(p, {306, 419, 184, 281, "ВОЛЬТМЕТР", kOrange, 191, 197, "~U", 207, 214, 328, 224, 344,
                   380, kYellow});
     Wattmeter(p, 426, 184, {448, 224}, 191, 205, 251, {445, 468, 494, 517});
-    DrawMeter(p, {545, 658, 184, 281, "АМПЕРМЕТР", kCyan, 193, 200, "~I", 207, 215, 568, 224, 583, 619,
-                  kGreen});
+    DrawMeter(p, {545, 658, 184, 281, "АМПЕРМЕТР", kCyan, 193, 200, "~I", 207, 215, 568, 224, 583,
+                  619, kGreen});
     Switch(p, 304, 324);
     Switch(p, 413, 433);
     Rheostat(p);
     // Wires that run inside an instrument are drawn over its panel.
-    p.setClipRegion(QRegion(0, 86, 706, 30) + QRegion(0, 262, 706, 21) +
-                    QRegion(0, 376, 706, 40));
+    p.setClipRegion(QRegion(0, 86, 706, 30) + QRegion(0, 262, 706, 21) + QRegion(0, 376, 706, 40));
     Wires(p);
     p.setClipping(false);
     Terminals(p);
@@ -372,7 +375,8 @@ QImage Panel()
 // A palette picture holding exactly the colours used.
 QImage ToPalette256(const QImage &rgb)
 {
-    QImage out = rgb.convertToFormat(QImage::Format_Indexed8, Qt::ThresholdDither | Qt::AvoidDither);
+    QImage out =
+        rgb.convertToFormat(QImage::Format_Indexed8, Qt::ThresholdDither | Qt::AvoidDither);
     QList<QRgb> table = out.colorTable();
     while (table.size() < 256)
         table.append(qRgb(0, 0, 0));
@@ -441,7 +445,7 @@ QImage Knob()
     return ToPalette256(img);
 }
 
-}  // namespace
+} // namespace
 
 void DrawBenchPictures(const QString &dir)
 {

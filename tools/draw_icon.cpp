@@ -20,17 +20,34 @@ void DrawIcon(const QString &dir)
     p.setPen(Qt::NoPen);
     p.setBrush(land);
     // North America, upper left.
-    p.drawPolygon(QPolygon({{4, 7},  {8, 4},   {14, 3},  {17, 5},  {16, 8},  {13, 10},
-                            {12, 13}, {14, 15}, {12, 16}, {10, 14}, {8, 12},  {6, 12},
+    p.drawPolygon(QPolygon({{4, 7},
+                            {8, 4},
+                            {14, 3},
+                            {17, 5},
+                            {16, 8},
+                            {13, 10},
+                            {12, 13},
+                            {14, 15},
+                            {12, 16},
+                            {10, 14},
+                            {8, 12},
+                            {6, 12},
                             {4, 10}}));
     // Central America joining the two.
     p.drawPolygon(QPolygon({{12, 16}, {14, 15}, {16, 17}, {15, 18}}));
     // South America, lower middle.
-    p.drawPolygon(QPolygon({{15, 18}, {19, 18}, {23, 20}, {22, 23}, {19, 26},
-                            {17, 29}, {16, 27}, {16, 23}, {14, 20}}));
+    p.drawPolygon(QPolygon({{15, 18},
+                            {19, 18},
+                            {23, 20},
+                            {22, 23},
+                            {19, 26},
+                            {17, 29},
+                            {16, 27},
+                            {16, 23},
+                            {14, 20}}));
     // A strip of land at the right edge.
-    p.drawPolygon(QPolygon({{27, 6}, {30, 9}, {31, 14}, {30, 20}, {28, 23},
-                            {27, 19}, {28, 14}, {26, 10}}));
+    p.drawPolygon(
+        QPolygon({{27, 6}, {30, 9}, {31, 14}, {30, 20}, {28, 23}, {27, 19}, {28, 14}, {26, 10}}));
     p.setClipping(false);
 
     p.setPen(QPen(Qt::black, 1));

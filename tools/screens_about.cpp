@@ -7,10 +7,10 @@
 #include "app/Schema2.h"
 #include "model/Module1.h"
 
-namespace {
+namespace
+{
 
-template <class W>
-void RenderPlain(const QString &dir, const QString &name)
+template <class W> void RenderPlain(const QString &dir, const QString &name)
 {
     W window;
     window.Form_Load();
@@ -33,7 +33,7 @@ void RenderAdvert(const QString &dir, int steps, const QString &name)
     SaveScreen(&ad, dir, name);
 }
 
-}  // namespace
+} // namespace
 
 void RenderAbout(const QString &dir)
 {

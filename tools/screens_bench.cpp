@@ -5,7 +5,8 @@
 #include "bench/Err_Uz.h"
 #include "bench/Stend.h"
 
-namespace {
+namespace
+{
 
 // Drags a lever up with the left button, through the pointer handlers.
 void LeverUp(Stend &s, int lever)
@@ -16,7 +17,7 @@ void LeverUp(Stend &s, int lever)
     s.Image1_MouseUp(1, 0, x, 5205);
 }
 
-}  // namespace
+} // namespace
 
 void RenderBench(const QString &dir)
 {
