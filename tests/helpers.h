@@ -21,7 +21,10 @@ inline void WhenModal(std::function<void(QWidget *)> act, QWidget *except = null
     timer->setInterval(5);
     QObject::connect(timer, &QTimer::timeout, [=] {
         QWidget *w = QApplication::activeModalWidget();
-        if ((w && w != except && w->isVisible()) || elapsed->elapsed() > 20000) {
+        // Wait until the window has also been activated, so that its focus
+        // is where the window puts it.
+        const bool ready = w && w != except && w->isVisible() && QApplication::activeWindow() == w;
+        if (ready || elapsed->elapsed() > 20000) {
             timer->stop();
             timer->deleteLater();
             delete elapsed;

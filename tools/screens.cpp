@@ -16,7 +16,7 @@ void ShowForScreen(QWidget *window)
 }
 
 void SaveScreenImage(const QImage &client, const QString &caption, const QString &dir,
-                     const QString &name)
+                     const QString &name, bool closeButton)
 {
     const int strip = 22;
     QImage image(client.width() + 2, client.height() + strip + 1, QImage::Format_RGB32);
@@ -30,8 +30,9 @@ void SaveScreenImage(const QImage &client, const QString &caption, const QString
         p.setFont(f);
         p.drawText(QRect(6, 1, client.width() - 30, strip - 1), Qt::AlignVCenter | Qt::AlignLeft,
                    caption);
-        p.drawText(QRect(client.width() - 20, 1, 18, strip - 1), Qt::AlignCenter,
-                   QStringLiteral("×"));
+        if (closeButton)
+            p.drawText(QRect(client.width() - 20, 1, 18, strip - 1), Qt::AlignCenter,
+                       QStringLiteral("×"));
         p.drawImage(1, strip, client);
     } else {
         p.drawImage(1, strip, client);
@@ -47,8 +48,10 @@ void SaveScreenImage(const QImage &client, const QString &caption, const QString
 void SaveScreen(QWidget *window, const QString &dir, const QString &name)
 {
     const bool framed = !(window->windowFlags() & Qt::FramelessWindowHint);
+    const bool closable = (window->windowFlags() & Qt::WindowCloseButtonHint) ||
+                          !(window->windowFlags() & Qt::CustomizeWindowHint);
     SaveScreenImage(window->grab().toImage(), framed ? window->windowTitle() : QString(), dir,
-                    name);
+                    name, closable);
 }
 
 int main(int argc, char *argv[])

@@ -10,7 +10,7 @@
 void SaveScreen(QWidget *window, const QString &dir, const QString &name);
 // The same for a picture already taken (for example a window with a popup).
 void SaveScreenImage(const QImage &client, const QString &caption, const QString &dir,
-                     const QString &name);
+                     const QString &name, bool closeButton = true);
 // Shows a window without a modal loop and lets it paint.
 void ShowForScreen(QWidget *window);
 
