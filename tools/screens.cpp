@@ -50,8 +50,8 @@ void SaveScreen(QWidget *window, const QString &dir, const QString &name)
     const bool framed = !(window->windowFlags() & Qt::FramelessWindowHint);
     const bool closable = (window->windowFlags() & Qt::WindowCloseButtonHint) ||
                           !(window->windowFlags() & Qt::CustomizeWindowHint);
-    SaveScreenImage(window->grab().toImage(), framed ? window->windowTitle() : QString(), dir,
-                    name, closable);
+    SaveScreenImage(window->grab().toImage(), framed ? window->windowTitle() : QString(), dir, name,
+                    closable);
 }
 
 int main(int argc, char *argv[])

@@ -14,6 +14,17 @@ void SaveScreenImage(const QImage &client, const QString &caption, const QString
 // Shows a window without a modal loop and lets it paint.
 void ShowForScreen(QWidget *window);
 
+// Opens a window as its opener would (construction, Form_Load), shows it
+// without a modal loop and writes its picture.
+template <class W> void RenderWindow(const QString &dir, const QString &name)
+{
+    W window;
+    window.Form_Load();
+    ShowForScreen(&window);
+    SaveScreen(&window, dir, name);
+    window.Unload();
+}
+
 // One function per group of windows; each writes its own files.
 void RenderMainWindow(const QString &dir);
 void RenderBench(const QString &dir);

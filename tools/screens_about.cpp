@@ -10,14 +10,6 @@
 namespace
 {
 
-template <class W> void RenderPlain(const QString &dir, const QString &name)
-{
-    W window;
-    window.Form_Load();
-    ShowForScreen(&window);
-    SaveScreen(&window, dir, name);
-}
-
 // The advertisement after `steps` step ticks and one jitter tick (none at 0).
 void RenderAdvert(const QString &dir, int steps, const QString &name)
 {
@@ -37,9 +29,9 @@ void RenderAdvert(const QString &dir, int steps, const QString &name)
 
 void RenderAbout(const QString &dir)
 {
-    RenderPlain<Schema>(dir, QStringLiteral("schema.png"));
-    RenderPlain<Schema2>(dir, QStringLiteral("schema2.png"));
-    RenderPlain<About>(dir, QStringLiteral("about.png"));
+    RenderWindow<Schema>(dir, QStringLiteral("schema.png"));
+    RenderWindow<Schema2>(dir, QStringLiteral("schema2.png"));
+    RenderWindow<About>(dir, QStringLiteral("about.png"));
     Module1::Params.EggArmed = Module1::True;
     RenderAdvert(dir, 0, QStringLiteral("mymind-open.png"));
     RenderAdvert(dir, 1, QStringLiteral("mymind-step1.png"));

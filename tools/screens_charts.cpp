@@ -7,18 +7,6 @@
 #include "charts/V_Chrct.h"
 #include "model/Module1.h"
 
-namespace
-{
-template <class W> void RenderChart(const QString &dir, const QString &name)
-{
-    W chart;
-    chart.Form_Load();
-    ShowForScreen(&chart);
-    SaveScreen(&chart, dir, name);
-    chart.Unload();
-}
-} // namespace
-
 void RenderCharts(const QString &dir)
 {
     using namespace Module1;
@@ -38,7 +26,7 @@ void RenderCharts(const QString &dir)
         SaveScreen(&wait, dir, QStringLiteral("chrct_wait-half.png"));
         wait.Unload();
     }
-    RenderChart<HH_Chrct>(dir, QStringLiteral("hh_chrct.png"));
-    RenderChart<KZ_Chrct>(dir, QStringLiteral("kz_chrct.png"));
-    RenderChart<V_Chrct>(dir, QStringLiteral("v_chrct.png"));
+    RenderWindow<HH_Chrct>(dir, QStringLiteral("hh_chrct.png"));
+    RenderWindow<KZ_Chrct>(dir, QStringLiteral("kz_chrct.png"));
+    RenderWindow<V_Chrct>(dir, QStringLiteral("v_chrct.png"));
 }

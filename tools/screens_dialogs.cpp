@@ -23,25 +23,17 @@ void StartUpModel()
     CalcLimits();
 }
 
-template <class W> void RenderLoaded(const QString &dir, const QString &name)
-{
-    W window;
-    window.Form_Load();
-    ShowForScreen(&window);
-    SaveScreen(&window, dir, name);
-}
-
 } // namespace
 
 void RenderDialogs(const QString &dir)
 {
     StartUpModel();
-    RenderLoaded<Sel_Data>(dir, QStringLiteral("sel_data-builtin.png"));
-    RenderLoaded<Tech_Data>(dir, QStringLiteral("tech_data-builtin.png"));
+    RenderWindow<Sel_Data>(dir, QStringLiteral("sel_data-builtin.png"));
+    RenderWindow<Tech_Data>(dir, QStringLiteral("tech_data-builtin.png"));
 
     SelectType(TypeArbitrary);
-    RenderLoaded<Sel_Data>(dir, QStringLiteral("sel_data-arbitrary.png"));
-    RenderLoaded<Tech_Data>(dir, QStringLiteral("tech_data-arbitrary.png"));
+    RenderWindow<Sel_Data>(dir, QStringLiteral("sel_data-arbitrary.png"));
+    RenderWindow<Tech_Data>(dir, QStringLiteral("tech_data-arbitrary.png"));
 
     // A zero secondary current is refused; the box keeps the focus, its text selected.
     Tech_Data window;
