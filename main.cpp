@@ -1,10 +1,8 @@
 #include "app/Form1.h"
+#include "app/Translations.h"
 #include "forms/Fonts.h"
 
 #include <QApplication>
-#include <QLibraryInfo>
-#include <QLocale>
-#include <QTranslator>
 
 int main(int argc, char *argv[])
 {
@@ -12,11 +10,8 @@ int main(int argc, char *argv[])
     forms::SetUpApplication();
     QApplication::setWindowIcon(QIcon(QStringLiteral(":/icon.png")));
 
-    // The system's own wording of the standard buttons (Yes, No).
     QTranslator qtTranslator;
-    if (qtTranslator.load(QLocale::system(), QStringLiteral("qtbase"), QStringLiteral("_"),
-                          QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
-        QApplication::installTranslator(&qtTranslator);
+    InstallQtTranslation(qtTranslator, QLocale::system());
 
     Form1 form;
     form.Form_Load();

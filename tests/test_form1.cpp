@@ -1,5 +1,6 @@
 // The main window: start-up state, the menu and the exit confirmation.
 #include "app/Form1.h"
+#include "app/Translations.h"
 #include "helpers.h"
 #include "model/Module1.h"
 
@@ -96,6 +97,26 @@ class TestForm1 : public QObject
         QVERIFY(yesIsDefault);
         QCOMPARE(Params.U1h, before.U1h);
         QCOMPARE(Params.EggArmed, before.EggArmed);
+    }
+
+    void exitBoxSpeaksTheUsersLanguage()
+    {
+        QTranslator translator;
+        QVERIFY(InstallQtTranslation(translator, QLocale(QLocale::Russian, QLocale::Russia)));
+        Form1 form;
+        QString yes, no;
+        testhelpers::WhenModal([&](QWidget *w) {
+            auto *box = qobject_cast<QMessageBox *>(w);
+            QVERIFY(box);
+            yes = box->button(QMessageBox::Yes)->text().remove('&');
+            no = box->button(QMessageBox::No)->text().remove('&');
+            box->button(QMessageBox::No)->click();
+        });
+        form.EndProgram = [] {};
+        form.mnuExit_Click();
+        QCoreApplication::removeTranslator(&translator);
+        QCOMPARE(yes, QString("Да"));
+        QCOMPARE(no, QString("Нет"));
     }
 
     void closingFromFrameAsksNothing()
