@@ -481,12 +481,14 @@ class TestAbout : public QObject
         form.Form_Load();
         const TransformerParams before = Params;
         QString opened, okText;
-        bool closed = false;
+        bool closed = false, okFocused = false;
         testhelpers::WhenModal([&](QWidget *w) {
             opened = w->metaObject()->className();
             auto *ok = w->findChild<forms::CommandButton *>();
-            if (ok)
+            if (ok) {
                 okText = ok->text();
+                okFocused = w->focusWidget() == ok;
+            }
             if (byFrame || !ok) {
                 closed = w->close();
             } else {
@@ -505,6 +507,7 @@ class TestAbout : public QObject
                                                  : QString("About"));
         QVERIFY(closed);
         QCOMPARE(okText, QString("OK"));
+        QVERIFY(okFocused); // "OK" holds the focus as its window opens
         QCOMPARE(QApplication::activeModalWidget(), nullptr);
         QCOMPARE(Params.EggArmed, before.EggArmed);
         QCOMPARE(Params.Mode, before.Mode);

@@ -96,7 +96,7 @@ QImage DrawConstruction()
     // Its terminals to the right, led from the tops and bottoms of the columns.
     p.setPen(QPen(Grey(40), 1));
     p.drawPolyline(QPolygonF({{232, 62.5}, {232, 58}, {252, 58}, {252, 72}, {265, 72}}));
-    p.drawLine(QPointF(239.5, 153), QPointF(265, 153));
+    p.drawPolyline(QPolygonF({{232, 159.5}, {232, 164}, {252, 164}, {252, 153}, {265, 153}}));
     p.drawPolyline(QPolygonF({{221, 159.5}, {221, 173}, {265, 173}}));
     for (double y : {72.0, 153.0, 173.0})
         DrawTerminal(p, QPointF(268, y));
