@@ -11,9 +11,7 @@ MyMind::MyMind(forms::Form *opener, QWidget *parent) : Form(parent), opener_(ope
 {
     SetCaption(QStringLiteral("На правах рекламы пива                        ТОРВЕЛА"));
     // A title bar without any button; closing from the frame is ignored.
-    SetFrame(Frame::NoCaption);
-    setWindowFlags(Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
-                   Qt::MSWindowsFixedSizeDialogHint);
+    SetFrame(Frame::TitleOnly);
     SetBackColor(QColor(0, 0, 128));
     SetClientSize(8925, 5235);
     SetClientPosition(1695, 2070);

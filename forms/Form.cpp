@@ -64,10 +64,17 @@ void Form::SetFrame(Frame frame)
 {
     frame_ = frame;
     Qt::WindowFlags flags = Qt::Tool | Qt::CustomizeWindowHint | Qt::MSWindowsFixedSizeDialogHint;
-    if (frame == Frame::Tool)
+    switch (frame) {
+    case Frame::Tool:
         flags |= Qt::WindowTitleHint | Qt::WindowCloseButtonHint;
-    else
+        break;
+    case Frame::TitleOnly:
+        flags |= Qt::WindowTitleHint;
+        break;
+    case Frame::NoCaption:
         flags |= Qt::FramelessWindowHint;
+        break;
+    }
     setWindowFlags(flags);
 }
 
@@ -168,8 +175,8 @@ void Form::keyPressEvent(QKeyEvent *event)
 
 void Form::closeEvent(QCloseEvent *event)
 {
-    // A window without a control box can be closed only by its own code.
-    if (frame_ == Frame::NoCaption && !closingByCode_) {
+    // A window without a close button can be closed only by its own code.
+    if (frame_ != Frame::Tool && !closingByCode_) {
         event->ignore();
         return;
     }

@@ -21,6 +21,7 @@ class Form : public QDialog
   public:
     enum class Frame {
         Tool,      // thin caption with a close button, fixed size
+        TitleOnly, // thin caption without any button, fixed size
         NoCaption, // thin fixed border, no title bar, no control box
     };
 

@@ -120,11 +120,19 @@ class TestForms : public QObject
         outer.Unload();
     }
 
-    void windowWithoutControlBoxIgnoresFrameClose()
+    void windowWithoutCloseButtonIgnoresFrameClose_data()
     {
+        QTest::addColumn<Form::Frame>("frame");
+        QTest::newRow("no caption") << Form::Frame::NoCaption;
+        QTest::newRow("title only") << Form::Frame::TitleOnly;
+    }
+
+    void windowWithoutCloseButtonIgnoresFrameClose()
+    {
+        QFETCH(Form::Frame, frame);
         Outer outer;
         outer.Timer1->SetEnabled(false);
-        outer.SetFrame(Form::Frame::NoCaption);
+        outer.SetFrame(frame);
         outer.show();
         QVERIFY(!outer.close());
         QVERIFY(outer.isVisible());
