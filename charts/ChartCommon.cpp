@@ -4,6 +4,7 @@
 #include "forms/Twips.h"
 #include "model/Module1.h"
 
+#include <QFontMetricsF>
 #include <QLocale>
 #include <QPainter>
 #include <cmath>
@@ -59,6 +60,23 @@ forms::Label *ChartLabel(QWidget *window, float left, float top, float width, fl
     l->SetBackColor(kChartGrey);
     l->SetTransparent(transparent);
     return l;
+}
+
+void WidenBlanksToFill(forms::Label *title)
+{
+    QFont font = title->font();
+    const QString text = title->ShownText();
+    // The face widens each run of blanks once.
+    qsizetype blanks = 0;
+    for (qsizetype i = 0; i < text.size(); ++i)
+        blanks += text[i] == QLatin1Char(' ') && (i == 0 || text[i - 1] != QLatin1Char(' '));
+    if (blanks == 0)
+        return;
+    const double room = title->width() - 2 - QFontMetricsF(font).horizontalAdvance(text);
+    if (room <= 0)
+        return;
+    font.setWordSpacing(room / blanks);
+    title->setFont(font);
 }
 
 Plotter::Plotter(QPainter &painter, const forms::Form &form, Trace &trace)

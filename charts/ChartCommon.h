@@ -42,6 +42,13 @@ forms::Label *ChartLabel(QWidget *window, float left, float top, float width, fl
                          const forms::FontSpec &font, forms::Align align, const QString &text = {},
                          bool transparent = false);
 
+// The blanks of a centred axis title leave the room its subscript takes, as
+// wide as the classic face drew them; the face shown here has narrower
+// blanks, which would set the letter right of its subscript. Widens the
+// title's blanks until the text spans the label, less a pixel at each side,
+// so the letter ends where its subscript begins.
+void WidenBlanksToFill(forms::Label *title);
+
 struct Segment {
     float x1, y1, x2, y2;
     QRgb color;

@@ -91,6 +91,7 @@ V_Chrct::V_Chrct()
     Label3[2] = label(840, 720, 375, 375, {QStringLiteral("Symbol"), 13.5, true, true}, C,
                       QStringLiteral("h  "));
     Label1[2] = label(9000, 5280, 735, 255, kTitleFont, C, QStringLiteral("I   , А"), true);
+    WidenBlanksToFill(Label1[2]);
     Label32[2] = sub(9090, 5400, QStringLiteral("2"));
     Line18[1] = line(600, 6360, 840, 6360, 3, QColor(0, 0, 255));
     Label28[0] = label(1080, 6240, 735, 255, kTitleFont, R, QStringLiteral("КПД ,"), true);

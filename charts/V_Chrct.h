@@ -23,8 +23,8 @@ class V_Chrct : public forms::Form
     std::array<forms::Label *, 3> Label3;
     std::array<forms::Label *, 2> Label4, Label5, Label6, Label7, Label8;
     std::array<forms::Label *, 1> Label24;
-    std::array<forms::Label *, 4> Label32; // members 0, 2 and 3
-    std::array<forms::Label *, 3> Label1;  // member 2 only
+    std::array<forms::Label *, 4> Label32{}; // members 0, 2 and 3
+    std::array<forms::Label *, 3> Label1{};  // member 2 only
     std::array<forms::Label *, 2> Label28;
     forms::Label *Label34, *Label29;
     forms::Line *Line25;

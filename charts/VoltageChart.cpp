@@ -53,6 +53,7 @@ VoltageChart::VoltageChart(const QString &caption, const QString &subscript)
     Line3 = line(10440, 5160, 3240, 5160, 2);
     Label2 = label(9720, 5280, 1095, 255, kTitleFont, L, QStringLiteral("U  , В"));
     Label3[0] = label(2760, 720, 855, 255, kTitleFont, C, QStringLiteral("P  , Вт"));
+    WidenBlanksToFill(Label3[0]);
     Line4 = voltageTick(3840);
     Line6 = voltageTick(4440);
     Line7 = voltageTick(5040);
@@ -101,6 +102,7 @@ VoltageChart::VoltageChart(const QString &caption, const QString &subscript)
     Label15[1] = label(1920, 5040, 255, 255, kTickFont, C, zero);
     Line1[1] = line(2280, 1080, 2280, 5160, 2);
     Label3[2] = label(1920, 720, 735, 255, kTitleFont, C, QStringLiteral("I   , А"));
+    WidenBlanksToFill(Label3[2]);
     Line26[0] = line(2280, 5160, 2400, 5160, 2);
     Label30 =
         label(3360, 6240, 1815, 495, kTitleFont, L, QStringLiteral("Потребляемая мощность , P"));

@@ -9,6 +9,7 @@
 #include "helpers.h"
 #include "model/Module1.h"
 
+#include <QFontMetricsF>
 #include <QTest>
 #include <cmath>
 #include <limits>
@@ -332,6 +333,24 @@ class TestCharts : public QObject
         QVERIFY(Depth(c.Label28[1]) < Depth(c.Label32[0]));
         QVERIFY(Depth(c.Label34) < Depth(c.Label3[2]));
         QCOMPARE(Depth(c.Command1), c.children().size() - 1);
+    }
+
+    // The letter of a centred axis title starts left of its subscript, with
+    // the whole title inside its label, in whatever face the system shows.
+    void centredTitlesSetLetterBeforeSubscript()
+    {
+        HH_Chrct hh;
+        V_Chrct v;
+        const std::pair<const forms::Label *, const forms::Label *> titles[] = {
+            {hh.Label3[2], hh.Label32[2]},
+            {hh.Label3[0], hh.Label32[1]},
+            {v.Label1[2], v.Label32[2]}};
+        for (const auto &[title, sub] : titles) {
+            const double text = QFontMetricsF(title->font()).horizontalAdvance(title->ShownText());
+            const double start = title->x() + (title->width() - text) / 2;
+            QVERIFY2(start >= title->x(), qPrintable(title->Caption()));
+            QVERIFY2(start <= sub->x() - 2, qPrintable(title->Caption()));
+        }
     }
 
     // Axis labels of the twins, from the worked values and the edge cases.
