@@ -18,7 +18,8 @@ void ShowForScreen(QWidget *window)
 void SaveScreenImage(const QImage &client, const QString &caption, const QString &dir,
                      const QString &name, bool closeButton)
 {
-    const int strip = 22;
+    // A window without a title bar gets only the one-pixel frame.
+    const int strip = caption.isNull() ? 1 : 22;
     QImage image(client.width() + 2, client.height() + strip + 1, QImage::Format_RGB32);
     image.fill(QColor(120, 120, 120));
     QPainter p(&image);
@@ -33,10 +34,8 @@ void SaveScreenImage(const QImage &client, const QString &caption, const QString
         if (closeButton)
             p.drawText(QRect(client.width() - 20, 1, 18, strip - 1), Qt::AlignCenter,
                        QStringLiteral("×"));
-        p.drawImage(1, strip, client);
-    } else {
-        p.drawImage(1, strip, client);
     }
+    p.drawImage(1, strip, client);
     p.end();
     const QString path = QDir(dir).filePath(name);
     if (!image.save(path))
