@@ -150,6 +150,46 @@ class TestBench : public QObject
         QCOMPARE(knob.top() + 12, 360);
     }
 
+    // The knob: white top rows, a black cap widest at rows 6 to 8, the rail's
+    // black band across the whole width with the light slider body over
+    // columns 3 to 14, a stem with white to its sides; twenty colours. The
+    // lever: black in its middle, a light rim all round.
+    void knobAndLeverPictures()
+    {
+        const QImage knob = QImage(QStringLiteral(":/knob.png"));
+        const QColor white(Qt::white), black(Qt::black);
+        QSet<QRgb> colours;
+        for (int y = 0; y < knob.height(); ++y)
+            for (int x = 0; x < knob.width(); ++x)
+                colours.insert(knob.pixel(x, y));
+        QCOMPARE(colours.size(), 20);
+        for (int x = 0; x < 19; ++x) {
+            QCOMPARE(knob.pixelColor(x, 0), white);
+            QCOMPARE(knob.pixelColor(x, 1), white);
+        }
+        for (int y = 6; y <= 8; ++y) {
+            QCOMPARE(knob.pixelColor(0, y), black);
+            QCOMPARE(knob.pixelColor(17, y), black);
+            QCOMPARE(knob.pixelColor(18, y), white);
+        }
+        for (int y = 12; y <= 18; ++y)
+            for (int x : {0, 2, 15, 18})
+                QCOMPARE(knob.pixelColor(x, y), black);
+        for (int x = 3; x <= 14; ++x)
+            QVERIFY(knob.pixelColor(x, 15).lightness() > 120);
+        for (int y = 19; y <= 23; ++y) {
+            QCOMPARE(knob.pixelColor(0, y), white);
+            QVERIFY(knob.pixelColor(9, y) != white && knob.pixelColor(9, y).saturation() < 20);
+        }
+
+        const QImage lever = QImage(QStringLiteral(":/lever.png"));
+        QCOMPARE(lever.size(), QSize(18, 9));
+        for (int x = 3; x <= 8; ++x)
+            QCOMPARE(lever.pixelColor(x, 4), black);
+        for (QPoint rim : {QPoint(9, 0), QPoint(0, 4), QPoint(17, 4), QPoint(9, 8)})
+            QVERIFY(lever.pixelColor(rim).lightness() > 120);
+    }
+
     void openingState_data()
     {
         QTest::addColumn<double>("I2h");
