@@ -9,7 +9,9 @@
 #include <QPainter>
 #include <QPainterPath>
 #include <QPolygon>
+#include <cstring>
 #include <initializer_list>
+#include <utility>
 
 namespace
 {
@@ -93,14 +95,31 @@ void Face(QPainter &p, int left, int top, int width, int height)
     p.drawRect(r.adjusted(0, 0, -1, -1));
 }
 
+// A small picture given row by row, centred on (cx, cy); each character
+// names a colour, '.' leaves the pixel as it is.
+void Pattern(QPainter &p, int cx, int cy, std::initializer_list<const char *> rows,
+             std::initializer_list<std::pair<char, QColor>> colours)
+{
+    const int h = int(rows.size());
+    int y = cy - h / 2;
+    for (const char *row : rows) {
+        const int w = int(std::strlen(row));
+        for (int i = 0; i < w; ++i)
+            for (const auto &[ch, c] : colours)
+                if (row[i] == ch) {
+                    p.setPen(c);
+                    p.drawPoint(cx - w / 2 + i, y);
+                }
+        ++y;
+    }
+}
+
+// A grey ring, 7 pixels across, with a green centre.
 void Terminal(QPainter &p, int cx, int cy)
 {
-    p.setPen(Qt::NoPen);
-    p.setBrush(kGrey);
-    p.drawEllipse(QRect(cx - 3, cy - 3, 7, 7));
-    p.setBrush(kBlack);
-    p.drawEllipse(QRect(cx - 2, cy - 2, 5, 5));
-    p.fillRect(QRect(cx - 1, cy - 1, 3, 3), kGreen);
+    Pattern(p, cx, cy,
+            {"..###..", ".#kkk#.", "#kgggk#", "#kgggk#", "#kgggk#", ".#kkk#.", "..###.."},
+            {{'#', kGrey}, {'k', kBlack}, {'g', kGreen}});
 }
 
 void Wire(QPainter &p, std::initializer_list<QPoint> points)
@@ -110,11 +129,10 @@ void Wire(QPainter &p, std::initializer_list<QPoint> points)
     p.drawPolyline(QPolygon(QList<QPoint>(points)));
 }
 
+// A round joint of wires.
 void Dot(QPainter &p, int x, int y)
 {
-    p.setPen(Qt::NoPen);
-    p.setBrush(kWire);
-    p.drawEllipse(QRect(x - 2, y - 2, 5, 5));
+    Pattern(p, x, y, {".###.", "#####", "#####", "#####", ".###."}, {{'#', kWire}});
 }
 
 // A small wave sign, five pixels wide, centred on (cx, y).
@@ -199,12 +217,12 @@ void Regulator(QPainter &p)
     p.setRenderHint(QPainter::Antialiasing, false);
     p.setPen(QPen(kCyan, 2));
     p.setBrush(Qt::NoBrush);
-    p.drawArc(QRect(165, 39, 33, 33), -33 * 16, 246 * 16);
+    p.drawArc(QRect(165, 39, 34, 33), -33 * 16, 246 * 16);
     p.setPen(Qt::NoPen);
     p.setBrush(kGrey);
-    p.drawEllipse(QRect(172, 46, 19, 19));
+    p.drawEllipse(QRect(173, 46, 19, 19));
     p.setPen(QPen(kBlack, 1));
-    p.drawLine(181, 55, 188, 48);
+    p.drawLine(182, 55, 189, 48);
     PixelWord(p, "min", 157, 67, kGrey);
     PixelWord(p, "max", 193, 67, kGrey);
     RegulatorOutput(p);
