@@ -9,6 +9,7 @@
 
 #include <QLocale>
 #include <QTest>
+#include <climits>
 #include <cmath>
 #include <limits>
 #include <memory>
@@ -115,6 +116,9 @@ class TestBench : public QObject
         QCOMPARE(s->Label4->Alignment(), forms::Align::Center);
         QCOMPARE(s->Label2->Caption(), QString("Текущий режим работы трансформатора:"));
         QCOMPARE(s->Command1->text(), QString("OK"));
+        const QString longText(40000, '1');
+        s->Text1->SetText(longText);
+        QCOMPARE(s->Text1->Text(), longText);
     }
 
     // The panel puts the read-out faces under the labels, the slots under the
@@ -148,6 +152,118 @@ class TestBench : public QObject
         }
         const QRect knob = s->Image2->geometry().translated(-origin);
         QCOMPARE(knob.top() + 12, 360);
+    }
+
+    // The lettering of the panel stands in the rows that its element table
+    // gives (searched for by colour inside the element).
+    void panelLettering_data()
+    {
+        QTest::addColumn<QRect>("search");
+        QTest::addColumn<QColor>("colour");
+        QTest::addColumn<int>("top");
+        QTest::addColumn<int>("bottom");
+        const QColor orange(255, 128, 0), yellow(255, 255, 0), cyan(0, 255, 255), green(0, 255, 0);
+        auto row = [](const char *name, QRect r, QColor c, int top, int bottom) {
+            QTest::newRow(name) << r << c << top << bottom;
+        };
+        row("source lines", QRect(36, 6, 114, 30), orange, 11, 33);
+        row("source ~U", QRect(36, 35, 55, 20), yellow, 37, 48);
+        row("source f", QRect(95, 35, 55, 20), yellow, 37, 48);
+        row("regulator lines", QRect(153, 6, 114, 30), orange, 11, 34);
+        row("regulator ~U out", QRect(210, 35, 56, 20), yellow, 38, 50);
+        row("regulator arc", QRect(153, 35, 60, 35), cyan, 38, 65);
+        row("primary wattmeter", QRect(304, 6, 114, 90), cyan, 13, 19);
+        row("primary wattmeter P", QRect(304, 20, 114, 20), green, 27, 35);
+        row("primary wattmeter pairs", QRect(304, 66, 114, 20), green, 73, 81);
+        row("primary ammeter", QRect(425, 6, 114, 90), cyan, 15, 22);
+        row("primary ammeter ~I", QRect(425, 24, 114, 20), green, 29, 37);
+        row("primary voltmeter", QRect(546, 6, 114, 90), orange, 13, 19);
+        row("primary voltmeter ~U", QRect(546, 24, 114, 20), green, 29, 36);
+        row("secondary voltmeter", QRect(306, 184, 114, 90), orange, 191, 197);
+        row("secondary voltmeter ~U", QRect(306, 202, 114, 20), green, 207, 214);
+        row("secondary wattmeter", QRect(426, 184, 114, 90), cyan, 191, 197);
+        row("secondary wattmeter P", QRect(426, 200, 114, 20), green, 205, 213);
+        row("secondary wattmeter pairs", QRect(426, 244, 114, 19), green, 251, 259);
+        row("secondary ammeter", QRect(545, 184, 114, 90), cyan, 193, 200);
+        row("secondary ammeter ~I", QRect(545, 202, 114, 20), green, 207, 215);
+        row("short-circuit switch on", QRect(304, 335, 43, 10), yellow, 337, 341);
+        row("short-circuit switch off", QRect(304, 366, 43, 10), yellow, 369, 373);
+        row("load switch on", QRect(413, 335, 43, 10), yellow, 337, 341);
+        row("load switch off", QRect(413, 366, 43, 10), yellow, 369, 373);
+    }
+    void panelLettering()
+    {
+        QFETCH(QRect, search);
+        QFETCH(QColor, colour);
+        const QImage panel(QStringLiteral(":/panel.png"));
+        int top = INT_MAX, bottom = -1;
+        for (int y = search.top(); y <= search.bottom(); ++y)
+            for (int x = search.left(); x <= search.right(); ++x)
+                if (panel.pixelColor(x, y) == colour) {
+                    top = std::min(top, y);
+                    bottom = std::max(bottom, y);
+                }
+        QTEST(top, "top");
+        QTEST(bottom, "bottom");
+    }
+
+    // Every terminal: a green centre in a grey ring.
+    void panelTerminals()
+    {
+        const QImage panel(QStringLiteral(":/panel.png"));
+        const QPoint terminals[] = {
+            {74, 93},   {110, 93},  {173, 95},  {196, 95},  {222, 95},  {245, 95},  {322, 90},
+            {346, 90},  {372, 90},  {395, 90},  {463, 90},  {499, 90},  {584, 90},  {620, 90},
+            {344, 268}, {380, 268}, {445, 268}, {468, 268}, {494, 268}, {517, 268}, {583, 268},
+            {619, 268}, {317, 380}, {334, 380}, {426, 380}, {443, 380}, {619, 355}, {494, 395}};
+        for (QPoint t : terminals) {
+            QCOMPARE(panel.pixelColor(t), QColor(0, 255, 0));
+            for (QPoint d : {QPoint(-3, 0), QPoint(3, 0), QPoint(0, -3), QPoint(0, 3)}) {
+                const QColor ring = panel.pixelColor(t + d);
+                QVERIFY2(ring.saturation() < 30 && ring.lightness() > 100,
+                         qPrintable(QString("%1,%2").arg(t.x()).arg(t.y())));
+            }
+        }
+    }
+
+    // The knob: white top rows, a black cap widest at rows 6 to 8, the rail's
+    // black band across the whole width with the light slider body over
+    // columns 3 to 14, a stem with white to its sides; twenty colours. The
+    // lever: black in its middle, a light rim all round.
+    void knobAndLeverPictures()
+    {
+        const QImage knob = QImage(QStringLiteral(":/knob.png"));
+        const QColor white(Qt::white), black(Qt::black);
+        QSet<QRgb> colours;
+        for (int y = 0; y < knob.height(); ++y)
+            for (int x = 0; x < knob.width(); ++x)
+                colours.insert(knob.pixel(x, y));
+        QCOMPARE(colours.size(), 20);
+        for (int x = 0; x < 19; ++x) {
+            QCOMPARE(knob.pixelColor(x, 0), white);
+            QCOMPARE(knob.pixelColor(x, 1), white);
+        }
+        for (int y = 6; y <= 8; ++y) {
+            QCOMPARE(knob.pixelColor(0, y), black);
+            QCOMPARE(knob.pixelColor(17, y), black);
+            QCOMPARE(knob.pixelColor(18, y), white);
+        }
+        for (int y = 12; y <= 18; ++y)
+            for (int x : {0, 2, 15, 18})
+                QCOMPARE(knob.pixelColor(x, y), black);
+        for (int x = 3; x <= 14; ++x)
+            QVERIFY(knob.pixelColor(x, 15).lightness() > 120);
+        for (int y = 19; y <= 23; ++y) {
+            QCOMPARE(knob.pixelColor(0, y), white);
+            QVERIFY(knob.pixelColor(9, y) != white && knob.pixelColor(9, y).saturation() < 20);
+        }
+
+        const QImage lever = QImage(QStringLiteral(":/lever.png"));
+        QCOMPARE(lever.size(), QSize(18, 9));
+        for (int x = 3; x <= 8; ++x)
+            QCOMPARE(lever.pixelColor(x, 4), black);
+        for (QPoint rim : {QPoint(9, 0), QPoint(0, 4), QPoint(17, 4), QPoint(9, 8)})
+            QVERIFY(lever.pixelColor(rim).lightness() > 120);
     }
 
     void openingState_data()

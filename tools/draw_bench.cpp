@@ -9,7 +9,9 @@
 #include <QPainter>
 #include <QPainterPath>
 #include <QPolygon>
+#include <cstring>
 #include <initializer_list>
+#include <utility>
 
 namespace
 {
@@ -93,14 +95,31 @@ void Face(QPainter &p, int left, int top, int width, int height)
     p.drawRect(r.adjusted(0, 0, -1, -1));
 }
 
+// A small picture given row by row, centred on (cx, cy); each character
+// names a colour, '.' leaves the pixel as it is.
+void Pattern(QPainter &p, int cx, int cy, std::initializer_list<const char *> rows,
+             std::initializer_list<std::pair<char, QColor>> colours)
+{
+    const int h = int(rows.size());
+    int y = cy - h / 2;
+    for (const char *row : rows) {
+        const int w = int(std::strlen(row));
+        for (int i = 0; i < w; ++i)
+            for (const auto &[ch, c] : colours)
+                if (row[i] == ch) {
+                    p.setPen(c);
+                    p.drawPoint(cx - w / 2 + i, y);
+                }
+        ++y;
+    }
+}
+
+// A grey ring, 7 pixels across, with a green centre.
 void Terminal(QPainter &p, int cx, int cy)
 {
-    p.setPen(Qt::NoPen);
-    p.setBrush(kGrey);
-    p.drawEllipse(QRect(cx - 3, cy - 3, 7, 7));
-    p.setBrush(kBlack);
-    p.drawEllipse(QRect(cx - 2, cy - 2, 5, 5));
-    p.fillRect(QRect(cx - 1, cy - 1, 3, 3), kGreen);
+    Pattern(p, cx, cy,
+            {"..###..", ".#kkk#.", "#kgggk#", "#kgggk#", "#kgggk#", ".#kkk#.", "..###.."},
+            {{'#', kGrey}, {'k', kBlack}, {'g', kGreen}});
 }
 
 void Wire(QPainter &p, std::initializer_list<QPoint> points)
@@ -110,11 +129,10 @@ void Wire(QPainter &p, std::initializer_list<QPoint> points)
     p.drawPolyline(QPolygon(QList<QPoint>(points)));
 }
 
+// A round joint of wires.
 void Dot(QPainter &p, int x, int y)
 {
-    p.setPen(Qt::NoPen);
-    p.setBrush(kWire);
-    p.drawEllipse(QRect(x - 2, y - 2, 5, 5));
+    Pattern(p, x, y, {".###.", "#####", "#####", "#####", ".###."}, {{'#', kWire}});
 }
 
 // A small wave sign, five pixels wide, centred on (cx, y).
@@ -134,13 +152,50 @@ void RegulatorOutput(QPainter &p)
     TextLeft(p, QStringLiteral("вых"), right, 45, 50, kYellow);
 }
 
-// The three orange lines "<first>", "переменного", "напряжения"; the last
-// one ends at row `bottom`.
+// The three orange lines "<first>", "переменного", "напряжения", from row 11
+// down to row `bottom`. They are lower case: the letters stand two rows
+// below the capital height and the descenders reach two rows below the line.
 void ThreeLines(QPainter &p, const QString &first, double cx, int bottom)
 {
-    Text(p, first, cx, 11, 17, kOrange);
-    Text(p, QStringLiteral("переменного"), cx, 19, 25, kOrange);
-    Text(p, QStringLiteral("напряжения"), cx, bottom - 6, bottom, kOrange);
+    Text(p, first, cx, 9, 15, kOrange);
+    Text(p, QStringLiteral("переменного"), cx, 17, 23, kOrange);
+    Text(p, QStringLiteral("напряжения"), cx, bottom - 8, bottom - 2, kOrange);
+}
+
+// A few lower-case letters drawn pixel by pixel, five rows high (the dot of
+// the "i" two rows above), for words too small for any face.
+void PixelWord(QPainter &p, const char *word, int left, int top, const QColor &c)
+{
+    struct Glyph {
+        char ch;
+        const char *rows[5];
+    };
+    static const Glyph glyphs[] = {
+        {'m', {"####.", "#.#.#", "#.#.#", "#.#.#", "#.#.#"}},
+        {'i', {"#", "#", "#", "#", "#"}},
+        {'n', {"###.", "#..#", "#..#", "#..#", "#..#"}},
+        {'a', {".##.", "...#", ".###", "#..#", ".###"}},
+        {'x', {"#...#", ".#.#.", "..#..", ".#.#.", "#...#"}},
+    };
+    p.setPen(c);
+    int x = left;
+    for (const char *ch = word; *ch; ++ch) {
+        for (const Glyph &g : glyphs) {
+            if (g.ch != *ch)
+                continue;
+            if (g.ch == 'i')
+                p.drawPoint(x, top - 2);
+            int width = 0;
+            for (int r = 0; r < 5; ++r) {
+                const QString row = QString::fromLatin1(g.rows[r]);
+                width = int(row.size());
+                for (int i = 0; i < width; ++i)
+                    if (row[i] == '#')
+                        p.drawPoint(x + i, top + r);
+            }
+            x += width + 1;
+        }
+    }
 }
 
 void Source(QPainter &p)
@@ -162,14 +217,14 @@ void Regulator(QPainter &p)
     p.setRenderHint(QPainter::Antialiasing, false);
     p.setPen(QPen(kCyan, 2));
     p.setBrush(Qt::NoBrush);
-    p.drawArc(QRect(166, 40, 31, 25), -40 * 16, 260 * 16);
+    p.drawArc(QRect(165, 39, 34, 33), -33 * 16, 246 * 16);
     p.setPen(Qt::NoPen);
     p.setBrush(kGrey);
-    p.drawEllipse(QRect(173, 45, 17, 17));
+    p.drawEllipse(QRect(173, 46, 19, 19));
     p.setPen(QPen(kBlack, 1));
-    p.drawLine(181, 53, 187, 47);
-    Text(p, QStringLiteral("min"), 163, 64, 68, kGrey, false);
-    Text(p, QStringLiteral("max"), 201, 64, 68, kGrey, false);
+    p.drawLine(182, 55, 189, 48);
+    PixelWord(p, "min", 157, 67, kGrey);
+    PixelWord(p, "max", 193, 67, kGrey);
     RegulatorOutput(p);
     Face(p, 216, 56, 41, 19);
     Text(p, QStringLiteral("ВХ"), 184.5, 80, 85, kGrey);
@@ -267,9 +322,12 @@ void Rheostat(QPainter &p)
         QPolygon({QPoint(494, 421), QPoint(497, 409), QPoint(503, 409), QPoint(506, 421)}));
     p.drawPolygon(
         QPolygon({QPoint(616, 421), QPoint(619, 409), QPoint(625, 409), QPoint(628, 421)}));
-    p.fillRect(QRect(496, 351, 7, 60), kBlack);  // left post
-    p.fillRect(QRect(618, 351, 8, 60), kBlack);  // right post
-    p.fillRect(QRect(493, 351, 137, 4), kBlack); // top beam
+    p.fillRect(QRect(496, 351, 7, 60), kBlack); // left post
+    p.fillRect(QRect(618, 351, 8, 60), kBlack); // right post
+    // Caps on the posts only: the knob, white around its cap, slides over
+    // the rows above the rail.
+    p.fillRect(QRect(493, 351, 13, 4), kBlack);
+    p.fillRect(QRect(615, 351, 15, 4), kBlack);
     p.fillRect(QRect(500, 360, 126, 7), kBlack); // the rail, rows 360 to 366
     p.fillRect(QRect(496, 404, 130, 4), kBlack); // bottom beam
     // The coil: dark green turns with light gaps, shaded as a cylinder.
@@ -398,7 +456,7 @@ QImage Lever()
     p.drawRoundedRect(QRect(0, 1, 17, 8), 4, 4);
     p.setBrush(QColor(150, 185, 150));
     p.drawRoundedRect(QRect(1, 2, 17, 7), 4, 4);
-    p.setBrush(QColor(120, 125, 140));
+    p.setBrush(QColor(172, 175, 186));
     p.drawRoundedRect(QRect(1, 1, 16, 7), 3, 3);
     p.setBrush(kBlack);
     p.drawRoundedRect(QRect(2, 2, 14, 5), 2, 2);
@@ -418,30 +476,43 @@ QImage Knob()
             img.setPixel(x, y, c);
     };
     const QRgb black = qRgb(0, 0, 0);
-    // The dome-shaped cap, rows 2 to 11.
+    // The dome-shaped cap, rows 2 to 11, with a faint sheen on its upper left.
     const int capFrom[] = {5, 3, 2, 1, 0, 0, 0, 1, 2, 3};
     for (int y = 2; y <= 11; ++y)
         row(y, capFrom[y - 2], 17 - capFrom[y - 2], black);
-    // Its grey-blue dithered grip.
+    const QRgb sheen = qRgb(52, 52, 60);
+    row(3, 4, 7, sheen);
+    row(4, 3, 3, sheen);
+    row(5, 2, 2, sheen);
+    // Its grey-blue dithered grip, lit from above.
+    const QRgb grip[3][2] = {{qRgb(176, 188, 216), qRgb(112, 128, 166)},
+                             {qRgb(168, 180, 210), qRgb(96, 112, 150)},
+                             {qRgb(150, 162, 196), qRgb(80, 94, 132)}};
     for (int y = 4; y <= 9; ++y)
         for (int x = 5; x <= 12; ++x)
-            img.setPixel(x, y, (x + y) % 2 ? qRgb(96, 112, 150) : qRgb(168, 180, 210));
-    // The rail under the slider and the slider body over it.
+            img.setPixel(x, y, grip[(y - 4) / 2][(x + y) % 2]);
+    // The rail under the slider and the slider body over it, lit from the
+    // upper left.
     for (int y = 12; y <= 18; ++y)
         row(y, 0, 18, black);
-    for (int y = 12; y <= 18; ++y)
-        row(y, 3, 14, qRgb(214, 208, 190));
-    row(12, 3, 14, qRgb(236, 232, 220));
-    row(18, 3, 14, qRgb(150, 144, 128));
+    const QRgb body[] = {qRgb(224, 218, 202), qRgb(218, 212, 196), qRgb(214, 208, 190),
+                         qRgb(206, 200, 182), qRgb(198, 192, 174)};
+    for (int y = 13; y <= 17; ++y)
+        row(y, 3, 14, body[y - 13]);
+    const QRgb light = qRgb(236, 232, 220), shade = qRgb(150, 144, 128);
+    row(12, 3, 14, light);
+    row(18, 3, 14, shade);
     for (int y = 12; y <= 18; ++y) {
-        img.setPixel(3, y, qRgb(236, 232, 220));
-        img.setPixel(14, y, qRgb(150, 144, 128));
+        img.setPixel(3, y, light);
+        img.setPixel(14, y, shade);
     }
-    // The stem, narrowing downwards towards the coil.
+    // The stem, narrowing downwards towards the coil, darker further down.
     const int stemFrom[] = {5, 6, 6, 7, 8};
+    const QRgb stem[2][2] = {{qRgb(184, 184, 184), qRgb(128, 128, 128)},
+                             {qRgb(160, 160, 160), qRgb(104, 104, 104)}};
     for (int y = 19; y <= 23; ++y)
         for (int x = stemFrom[y - 19]; x <= 18 - stemFrom[y - 19]; ++x)
-            img.setPixel(x, y, (x + y) % 2 ? qRgb(128, 128, 128) : qRgb(184, 184, 184));
+            img.setPixel(x, y, stem[y >= 21][(x + y) % 2]);
     return ToPalette256(img);
 }
 
