@@ -7,8 +7,10 @@
 #include "helpers.h"
 #include "model/Module1.h"
 
+#include <QAbstractButton>
 #include <QMessageBox>
 #include <QTest>
+#include <functional>
 #include <map>
 
 using namespace Module1;
@@ -28,6 +30,20 @@ int BoxIndex(const QString &name)
         if (name == QLatin1String(kBoxNames[i]))
             return i;
     return -1;
+}
+
+// The controls that Tab reaches (or that `pick` picks), in the window's focus
+// order from `start`.
+QList<QWidget *> FocusOrder(QWidget *start, const std::function<bool(QWidget *)> &pick = {})
+{
+    QList<QWidget *> order;
+    QWidget *at = start;
+    do {
+        if (pick ? pick(at) : bool(at->focusPolicy() & Qt::TabFocus))
+            order << at;
+        at = at->nextInFocusChain();
+    } while (at != start && order.size() < 20);
+    return order;
 }
 
 // Everything the two dialogs could touch, compared exactly.
@@ -130,6 +146,12 @@ class TestDialogs : public QObject
         QCOMPARE(w.Label7[1]->Caption(), QString("Произвольный тип"));
         QCOMPARE(w.windowTitle(), QString("Выбор исследуемого трансформатора"));
         QCOMPARE(w.size(), QSize(308, 143));
+        // Focus order: the two options, then "OK".
+        // Tab reaches only the checked option of the group, but both options
+        // stand before "OK" in the focus order.
+        const auto isButton = [](QWidget *x) { return qobject_cast<QAbstractButton *>(x); };
+        QCOMPARE(FocusOrder(w.Option1, isButton),
+                 QList<QWidget *>({w.Option1, w.Option2, w.Command1}));
     }
 
     void selOk_data()
@@ -268,12 +290,8 @@ class TestDialogs : public QObject
                 {dialog->U1ht, "U1ht"},   {dialog->frt, "frt"}, {dialog->I1ht, "I1ht"},
                 {dialog->I2ht, "I2ht"},   {dialog->w1t, "w1t"}, {dialog->w2t, "w2t"},
                 {dialog->U2xxt, "U2xxt"}, {dialog->ukt, "ukt"}, {dialog->Command1, "OK"}};
-            QWidget *at = dialog->U1ht;
-            do {
-                if (at->focusPolicy() & Qt::TabFocus)
-                    order << (names.count(at) ? names.at(at) : at->metaObject()->className());
-                at = at->nextInFocusChain();
-            } while (at != dialog->U1ht && order.size() < 20);
+            for (QWidget *at : FocusOrder(dialog->U1ht))
+                order << (names.count(at) ? names.at(at) : at->metaObject()->className());
             dialog->close();
         });
         forms::OpenModal<Tech_Data>();

@@ -33,6 +33,35 @@ class TestForm1 : public QObject
         QVERIFY(!form.windowIcon().isNull());
     }
 
+    // A globe of blue sea and green land inside a closed black outline; only
+    // the pixels outside the outline are transparent.
+    void iconIsAClosedGlobe()
+    {
+        const QImage icon = QImage(":/icon.png").convertToFormat(QImage::Format_ARGB32);
+        QCOMPARE(icon.size(), QSize(32, 32));
+        const QRgb black = qRgb(0, 0, 0), blue = qRgb(0, 0, 255), green = qRgb(0, 255, 0);
+        auto clear = [&](int x, int y) {
+            return x < 0 || y < 0 || x >= 32 || y >= 32 || qAlpha(icon.pixel(x, y)) == 0;
+        };
+        for (QPoint corner : {QPoint(0, 0), QPoint(31, 0), QPoint(0, 31), QPoint(31, 31)})
+            QVERIFY(clear(corner.x(), corner.y()));
+        int blues = 0, greens = 0;
+        for (int y = 0; y < 32; ++y)
+            for (int x = 0; x < 32; ++x) {
+                if (clear(x, y))
+                    continue;
+                const QRgb c = icon.pixel(x, y);
+                QVERIFY(c == black || c == blue || c == green);
+                blues += c == blue;
+                greens += c == green;
+                if (c != black) // sea and land never touch the outside
+                    QVERIFY2(!clear(x - 1, y) && !clear(x + 1, y) && !clear(x, y - 1) &&
+                                 !clear(x, y + 1),
+                             qPrintable(QString("pixel %1, %2").arg(x).arg(y)));
+            }
+        QVERIFY(blues > greens && greens > 0);
+    }
+
     void menuStructure()
     {
         Form1 form;

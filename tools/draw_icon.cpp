@@ -55,5 +55,21 @@ void DrawIcon(const QString &dir)
     p.drawEllipse(QRect(1, 1, 29, 29));
     p.end();
 
+    // The filled disc and the outline are rasterised apart and do not quite
+    // agree: clear whatever the fill left outside the outline, flooding in
+    // from a corner across every pixel that is not black.
+    const QRgb black = qRgb(0, 0, 0);
+    QImage outside(image.size(), QImage::Format_Mono);
+    outside.fill(0);
+    QList<QPoint> pending{QPoint(0, 0)};
+    while (!pending.isEmpty()) {
+        const QPoint at = pending.takeLast();
+        if (!image.rect().contains(at) || outside.pixelIndex(at) == 1 || image.pixel(at) == black)
+            continue;
+        outside.setPixel(at, 1);
+        image.setPixel(at, qRgba(0, 0, 0, 0));
+        pending << at + QPoint(1, 0) << at - QPoint(1, 0) << at + QPoint(0, 1) << at - QPoint(0, 1);
+    }
+
     SavePicture(ToPalette16(image), dir, QStringLiteral("icon.png"));
 }
