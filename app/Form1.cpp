@@ -50,10 +50,12 @@ Form1::Form1(QWidget *parent) : QMainWindow(parent)
     mnuAbout = AddItem(bar, QStringLiteral("&О Программе"), &Form1::mnuAbout_Click);
     mnuExit = AddItem(bar, QStringLiteral("&Выход"), &Form1::mnuExit_Click);
 
-    // The client area below the menu is 10155 x 6135 twips.
+    // The client area below the menu is 10155 x 6135 twips, placed with its
+    // top-left corner at 795, 1455 twips on the screen.
     const QSize client_size(forms::Px(10155), forms::Px(6135));
-    resize(client_size.width(), client_size.height() + bar->sizeHint().height());
-    move(forms::Px(795), forms::Px(1455) - bar->sizeHint().height());
+    const int menu_height = bar->sizeHint().height();
+    setGeometry(forms::Px(795), forms::Px(1455) - menu_height, client_size.width(),
+                client_size.height() + menu_height);
 
     EndProgram = [] { QCoreApplication::exit(0); };
     forms::Form::SetOwnerWindow(this);

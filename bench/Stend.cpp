@@ -9,7 +9,6 @@
 #include <QLocale>
 #include <QPixmap>
 #include <cmath>
-#include <limits>
 
 using namespace Module1;
 using forms::Label;
@@ -104,7 +103,6 @@ Stend::Stend(QWidget *parent) : forms::Form(parent)
 
     Text1 = new forms::TextBox(this, 3720, 1200, 615, 285);
     Text1->SetFont(kBold825);
-    Text1->setMaxLength(std::numeric_limits<int>::max()); // no length limit
     Text1->KeyPress = [this](short &k) { Text1_KeyPress(k); };
     // Disabling the box while it has the focus (the change to mode 3) moves
     // the focus on, but that is no loss of focus of the box.

@@ -9,6 +9,7 @@
 #include <QPainter>
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 namespace forms
 {
@@ -355,6 +356,7 @@ TextBox::TextBox(QWidget *parent, float left, float top, float width, float heig
     : QLineEdit(parent)
 {
     setFrame(true);
+    setMaxLength(std::numeric_limits<int>::max()); // no length limit
     Move(left, top, width, height);
 }
 
