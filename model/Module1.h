@@ -123,6 +123,9 @@ void ClearRndSequence();
 std::uint64_t RndDraws();
 // Starts the generator's own sequence afresh, as at program start.
 void ResetRnd();
+// The record as the main window's start-up leaves it: everything cleared,
+// the advertisement armed, the built-in type loaded, the limits of mode 0.
+void ResetToStartUp();
 } // namespace testing
 
 } // namespace Module1

@@ -119,4 +119,15 @@ double Floor(double x)
     return std::floor(x);
 }
 
+namespace testing
+{
+void ResetToStartUp()
+{
+    Params = TransformerParams{};
+    Params.EggArmed = True;
+    SelectType(TypeBuiltIn);
+    CalcLimits();
+}
+} // namespace testing
+
 } // namespace Module1

@@ -53,10 +53,7 @@ class AdvertRunner : public QObject
 
 void ResetModel()
 {
-    Params = TransformerParams{};
-    Params.EggArmed = True;
-    SelectType(1);
-    CalcLimits();
+    Module1::testing::ResetToStartUp();
 }
 
 void DoubleClicks(About &about, int count)

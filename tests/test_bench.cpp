@@ -21,10 +21,7 @@ namespace
 
 void ResetModel()
 {
-    Params = TransformerParams{};
-    Params.EggArmed = True;
-    SelectType(1);
-    CalcLimits();
+    Module1::testing::ResetToStartUp();
     testing::ClearRndSequence();
     Stend::V = Stend::Vars{};
 }

@@ -26,10 +26,7 @@ const double kInf = std::numeric_limits<double>::infinity();
 
 void ResetModel()
 {
-    Params = TransformerParams{};
-    Params.EggArmed = True;
-    SelectType(TypeBuiltIn);
-    CalcLimits();
+    Module1::testing::ResetToStartUp();
 }
 
 QStringList Captions(std::initializer_list<const forms::Label *> labels)

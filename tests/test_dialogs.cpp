@@ -91,13 +91,7 @@ class TestDialogs : public QObject
 {
     Q_OBJECT
   private slots:
-    void init()
-    {
-        Params = TransformerParams{};
-        Params.EggArmed = True;
-        SelectType(TypeBuiltIn);
-        CalcLimits();
-    }
+    void init() { Module1::testing::ResetToStartUp(); }
 
     // ---- Sel_Data ----------------------------------------------------------
 

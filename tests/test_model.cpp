@@ -17,10 +17,7 @@ namespace
 
 void StartUp()
 {
-    Params = TransformerParams{};
-    Params.EggArmed = True;
-    SelectType(TypeBuiltIn);
-    CalcLimits();
+    Module1::testing::ResetToStartUp();
 }
 
 // The value rounded to 15 significant digits, as text, for comparisons.

@@ -10,10 +10,7 @@
 void RenderCharts(const QString &dir)
 {
     using namespace Module1;
-    Params = TransformerParams{};
-    Params.EggArmed = True;
-    SelectType(TypeBuiltIn);
-    CalcLimits();
+    Module1::testing::ResetToStartUp();
 
     {
         Chrct_Wait wait;

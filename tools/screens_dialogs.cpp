@@ -17,10 +17,7 @@ namespace
 
 void StartUpModel()
 {
-    Params = TransformerParams{};
-    Params.EggArmed = True;
-    SelectType(TypeBuiltIn);
-    CalcLimits();
+    Module1::testing::ResetToStartUp();
 }
 
 } // namespace
