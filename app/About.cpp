@@ -49,8 +49,8 @@ About::About(QWidget *parent) : Form(parent)
     SetClientSize(8415, 7815);
     SetClientPosition(1770, 690);
 
-    const FontSpec bold{"MS Sans Serif", 9.75, true, false};
-    const FontSpec smallBold{"MS Sans Serif", 8.25, true, false};
+    const FontSpec bold{.name = "MS Sans Serif", .size = 9.75, .bold = true};
+    const FontSpec smallBold{.name = "MS Sans Serif", .size = 8.25, .bold = true};
     const QColor yellow(255, 255, 0);
 
     // The banner and its corner dots, with the organisations' names in front.
@@ -66,16 +66,9 @@ About::About(QWidget *parent) : Form(parent)
     dot(1, 240, 2040);
     dot(2, 8040, 2040);
 
-    const auto label = [&](float left, float top, float width, float height, const QString &text,
-                           const FontSpec &font, Align align) {
-        auto *l = new Label(this, left, top, width, height, text);
-        l->SetFont(font);
-        l->SetAlignment(align);
-        return l;
-    };
     const auto bannerLabel = [&](float left, float top, float width, float height,
                                  const QString &text, const FontSpec &font) {
-        Label *l = label(left, top, width, height, text, font, Align::Center);
+        auto *l = new Label(this, left, top, width, height, text, font, Align::Center);
         l->SetTransparent(true);
         l->SetForeColor(yellow);
         return l;
@@ -83,25 +76,30 @@ About::About(QWidget *parent) : Form(parent)
     Label3 = bannerLabel(600, 240, 7215, 615, QStringLiteral(" Тальвер"), bold);
     Label10 = bannerLabel(120, 840, 8175, 375, QStringLiteral("Дельтарин"), bold);
     Label14 = bannerLabel(120, 1200, 8175, 495, QStringLiteral("Ормикон"),
-                          FontSpec{"MS Sans Serif", 18, false, false});
+                          FontSpec{.name = "MS Sans Serif", .size = 18});
     Label15 = bannerLabel(1080, 1800, 6255, 375, QStringLiteral("( Ормикон Тальвер-Дельтарин )"),
-                          FontSpec{"MS Sans Serif", 13.5, false, false});
+                          FontSpec{.name = "MS Sans Serif", .size = 13.5});
 
-    Label11 = label(1320, 2520, 5775, 255, QStringLiteral("Лабораторно-исследовательский модуль"),
-                    bold, Align::Center);
-    Label12 = label(1320, 2880, 5775, 495, QStringLiteral("   Велмарис"),
-                    FontSpec{"MS Sans Serif", 9.75, true, true}, Align::Center);
-    Label1 = label(960, 3600, 5775, 255, QStringLiteral("Разработал:  студент группы ЭТ-11"),
-                   smallBold, Align::Left);
-    Label2 = label(1320, 3840, 3975, 255, QStringLiteral("Автор учебного модуля"),
-                   forms::DefaultFontSpec(), Align::Left);
+    Label11 =
+        new Label(this, 1320, 2520, 5775, 255,
+                  QStringLiteral("Лабораторно-исследовательский модуль"), bold, Align::Center);
+    Label12 =
+        new Label(this, 1320, 2880, 5775, 495, QStringLiteral("   Велмарис"),
+                  FontSpec{.name = "MS Sans Serif", .size = 9.75, .bold = true, .italic = true},
+                  Align::Center);
+    Label1 = new Label(this, 960, 3600, 5775, 255,
+                       QStringLiteral("Разработал:  студент группы ЭТ-11"), smallBold, Align::Left);
+    Label2 = new Label(this, 1320, 3840, 3975, 255, QStringLiteral("Автор учебного модуля"),
+                       forms::DefaultFontSpec(), Align::Left);
     Label2->DblClick = [this] { Label2_DblClick(); };
-    Label7 = label(960, 4080, 1815, 255, QStringLiteral("Руководители:"), smallBold, Align::Left);
-    Label8 =
-        label(1320, 4320, 6255, 255, QStringLiteral("доцент,  к.т.н.     руководитель разработки"),
-              forms::DefaultFontSpec(), Align::Left);
-    Label9 = label(1320, 4560, 6255, 255, QStringLiteral("доцент,  к.т.н.     научный консультант"),
-                   forms::DefaultFontSpec(), Align::Left);
+    Label7 = new Label(this, 960, 4080, 1815, 255, QStringLiteral("Руководители:"), smallBold,
+                       Align::Left);
+    Label8 = new Label(this, 1320, 4320, 6255, 255,
+                       QStringLiteral("доцент,  к.т.н.     руководитель разработки"),
+                       forms::DefaultFontSpec(), Align::Left);
+    Label9 = new Label(this, 1320, 4560, 6255, 255,
+                       QStringLiteral("доцент,  к.т.н.     научный консультант"),
+                       forms::DefaultFontSpec(), Align::Left);
 
     Text1 = new forms::TextArea(this, 840, 5160, 6735, 1455);
     Text1->SetLocked(true);
@@ -110,11 +108,11 @@ About::About(QWidget *parent) : Form(parent)
     Text1->SetText(PurposeText());
 
     Command1 = new forms::CommandButton(this, 3600, 6960, 1215, 375, QStringLiteral("OK"));
-    Command1->SetFont(FontSpec{"MS Sans Serif", 12, true, false});
+    Command1->SetFont(FontSpec{.name = "MS Sans Serif", .size = 12, .bold = true});
     Command1->Click = [this] { Command1_Click(); };
 
-    Label13 = label(3120, 7440, 2295, 255, QStringLiteral("© Авторы модуля, 2000"),
-                    forms::DefaultFontSpec(), Align::Left);
+    Label13 = new Label(this, 3120, 7440, 2295, 255, QStringLiteral("© Авторы модуля, 2000"),
+                        forms::DefaultFontSpec(), Align::Left);
 
     // Every line lies in front of the labels it touches.
     const QColor light(224, 224, 224), dark(64, 64, 64);

@@ -12,8 +12,8 @@ Schema::Schema(QWidget *parent) : Form(parent)
     SetClientSize(7470, 5145);
     SetClientPosition(2040, 1605);
 
-    const FontSpec legendFont{"MS Sans Serif", 9.75, false, false};
-    const FontSpec digitFont{"MS Sans Serif", 9.75, true, false};
+    const FontSpec legendFont{.name = "MS Sans Serif", .size = 9.75};
+    const FontSpec digitFont{.name = "MS Sans Serif", .size = 9.75, .bold = true};
 
     Image1 = new forms::FramedPicture(this, 1440, 360, 4740, 3195,
                                       QPixmap(QStringLiteral(":/schema.png")));

@@ -12,7 +12,7 @@ Schema2::Schema2(QWidget *parent) : Form(parent)
                                       QPixmap(QStringLiteral(":/schema2.png")));
 
     Command1 = new forms::CommandButton(this, 3480, 3480, 1215, 495, QStringLiteral("OK"));
-    Command1->SetFont(forms::FontSpec{"MS Sans Serif", 12, true, false});
+    Command1->SetFont(forms::FontSpec{.name = "MS Sans Serif", .size = 12, .bold = true});
     Command1->Click = [this] { Command1_Click(); };
     Command1->setFocus();
 }

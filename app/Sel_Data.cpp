@@ -13,7 +13,8 @@ Sel_Data::Sel_Data(QWidget *parent) : Form(parent)
     SetClientSize(4620, 2145);
     SetClientPosition(2580, 2355);
 
-    const forms::FontSpec optionFont{QStringLiteral("MS Sans Serif"), 9.75, true, false};
+    const forms::FontSpec optionFont{
+        .name = QStringLiteral("MS Sans Serif"), .size = 9.75, .bold = true};
 
     // Both option buttons lie on the window itself, so they form one exclusive group.
     Option1 = new forms::OptionButton(this, 1200, 480, 375, 255, {});
@@ -25,7 +26,8 @@ Sel_Data::Sel_Data(QWidget *parent) : Form(parent)
     Label7[1] = new forms::Label(this, 1680, 960, 2415, 255, QStringLiteral("Произвольный тип"));
     Label7[1]->SetFont(optionFont);
     Command1 = new forms::CommandButton(this, 1800, 1440, 1215, 495, QStringLiteral("OK"));
-    Command1->SetFont(forms::FontSpec{QStringLiteral("MS Sans Serif"), 12, true, false});
+    Command1->SetFont(
+        forms::FontSpec{.name = QStringLiteral("MS Sans Serif"), .size = 12, .bold = true});
 
     setTabOrder(Option1, Option2);
     setTabOrder(Option2, Command1);

@@ -43,10 +43,11 @@ bool Acceptable(double value, bool nonZero)
            (!nonZero || magnitude >= kMinMagnitude);
 }
 
-const forms::FontSpec kRowFont{QStringLiteral("MS Sans Serif"), 9.75, true, false};
-const forms::FontSpec kLetterFont{QStringLiteral("MS Serif"), 18, false, false};
-const forms::FontSpec kSubscriptFont{QStringLiteral("MS Serif"), 8.25, false, false};
-const forms::FontSpec kButtonFont{QStringLiteral("MS Sans Serif"), 12, true, false};
+const forms::FontSpec kRowFont{.name = QStringLiteral("MS Sans Serif"), .size = 9.75, .bold = true};
+const forms::FontSpec kLetterFont{.name = QStringLiteral("MS Serif"), .size = 18};
+const forms::FontSpec kSubscriptFont{.name = QStringLiteral("MS Serif"), .size = 8.25};
+const forms::FontSpec kButtonFont{
+    .name = QStringLiteral("MS Sans Serif"), .size = 12, .bold = true};
 
 } // namespace
 
@@ -56,12 +57,6 @@ Tech_Data::Tech_Data(QWidget *parent) : Form(parent)
     SetClientSize(9330, 4830);
     SetClientPosition(1530, 1965);
 
-    auto label = [this](float left, float top, float width, float height, const QString &text,
-                        const forms::FontSpec &font) {
-        auto *l = new forms::Label(this, left, top, width, height, text);
-        l->SetFont(font);
-        return l;
-    };
     // The boxes keep the window's default font; most of them are white with black text.
     auto box = [this](float top, bool white) {
         auto *b = new forms::TextBox(this, 6960, top, 1215, 285);
@@ -75,63 +70,65 @@ Tech_Data::Tech_Data(QWidget *parent) : Form(parent)
     };
     const forms::FontSpec plain = forms::DefaultFontSpec();
 
-    Label6 =
-        label(2040, 240, 4095, 255, QStringLiteral(" Номинальное напряжение питания"), kRowFont);
-    Label23 = label(6240, 120, 255, 375, QStringLiteral("U"), kLetterFont);
-    Label24 = label(6480, 360, 255, 255, QStringLiteral("1Н"), kSubscriptFont);
+    Label6 = new forms::Label(this, 2040, 240, 4095, 255,
+                              QStringLiteral(" Номинальное напряжение питания"), kRowFont);
+    Label23 = new forms::Label(this, 6240, 120, 255, 375, QStringLiteral("U"), kLetterFont);
+    Label24 = new forms::Label(this, 6480, 360, 255, 255, QStringLiteral("1Н"), kSubscriptFont);
     U1ht = box(240, true);
-    Label12 = label(8400, 240, 615, 255, QStringLiteral("В"), kRowFont);
+    Label12 = new forms::Label(this, 8400, 240, 615, 255, QStringLiteral("В"), kRowFont);
 
-    Label2 =
-        label(2040, 720, 4095, 255, QStringLiteral("      Частота питающего напряжения"), kRowFont);
-    Label27 = label(6240, 600, 255, 375, QStringLiteral("f"), kLetterFont);
+    Label2 = new forms::Label(this, 2040, 720, 4095, 255,
+                              QStringLiteral("      Частота питающего напряжения"), kRowFont);
+    Label27 = new forms::Label(this, 6240, 600, 255, 375, QStringLiteral("f"), kLetterFont);
     frt = box(720, true);
-    Label14 = label(8400, 720, 615, 255, QStringLiteral("Гц"), kRowFont);
+    Label14 = new forms::Label(this, 8400, 720, 615, 255, QStringLiteral("Гц"), kRowFont);
 
-    Label3 = label(1680, 1200, 4455, 255, QStringLiteral(" Номинальный ток первичной обмотки"),
-                   kRowFont);
-    Label5 = label(6240, 1080, 255, 375, QStringLiteral("I"), kLetterFont);
-    Label11 = label(6360, 1320, 255, 255, QStringLiteral("1Н"), kSubscriptFont);
+    Label3 = new forms::Label(this, 1680, 1200, 4455, 255,
+                              QStringLiteral(" Номинальный ток первичной обмотки"), kRowFont);
+    Label5 = new forms::Label(this, 6240, 1080, 255, 375, QStringLiteral("I"), kLetterFont);
+    Label11 = new forms::Label(this, 6360, 1320, 255, 255, QStringLiteral("1Н"), kSubscriptFont);
     I1ht = box(1200, true);
-    Label15 = label(8400, 1200, 615, 255, QStringLiteral("А"), kRowFont);
+    Label15 = new forms::Label(this, 8400, 1200, 615, 255, QStringLiteral("А"), kRowFont);
 
-    Label4 = label(1680, 1680, 4455, 255, QStringLiteral(" Номинальный ток вторичной обмотки"),
-                   kRowFont);
-    Label34 = label(6240, 1560, 255, 375, QStringLiteral("I"), kLetterFont);
-    Label35 = label(6360, 1800, 375, 255, QStringLiteral("2Н"), kSubscriptFont);
+    Label4 = new forms::Label(this, 1680, 1680, 4455, 255,
+                              QStringLiteral(" Номинальный ток вторичной обмотки"), kRowFont);
+    Label34 = new forms::Label(this, 6240, 1560, 255, 375, QStringLiteral("I"), kLetterFont);
+    Label35 = new forms::Label(this, 6360, 1800, 375, 255, QStringLiteral("2Н"), kSubscriptFont);
     I2ht = box(1680, true);
-    Label42 = label(8400, 1680, 615, 255, QStringLiteral("А"), kRowFont);
+    Label42 = new forms::Label(this, 8400, 1680, 615, 255, QStringLiteral("А"), kRowFont);
 
-    Label1 = label(1920, 2160, 4215, 255, QStringLiteral("    Число витков первичной обмотки"),
-                   kRowFont);
-    Label30 = label(6240, 2040, 255, 375, QStringLiteral("w"), kLetterFont);
-    Label31 = label(6480, 2280, 255, 255, QStringLiteral("1"), kSubscriptFont);
+    Label1 = new forms::Label(this, 1920, 2160, 4215, 255,
+                              QStringLiteral("    Число витков первичной обмотки"), kRowFont);
+    Label30 = new forms::Label(this, 6240, 2040, 255, 375, QStringLiteral("w"), kLetterFont);
+    Label31 = new forms::Label(this, 6480, 2280, 255, 255, QStringLiteral("1"), kSubscriptFont);
     w1t = box(2160, false);
 
-    Label13 = label(1920, 2640, 4215, 255, QStringLiteral("    Число витков вторичной обмотки"),
-                    kRowFont);
-    Label25 = label(6240, 2520, 255, 495, QStringLiteral("w"), kLetterFont);
-    Label26 = label(6480, 2760, 255, 255, QStringLiteral("2"), kSubscriptFont);
+    Label13 = new forms::Label(this, 1920, 2640, 4215, 255,
+                               QStringLiteral("    Число витков вторичной обмотки"), kRowFont);
+    Label25 = new forms::Label(this, 6240, 2520, 255, 495, QStringLiteral("w"), kLetterFont);
+    Label26 = new forms::Label(this, 6480, 2760, 255, 255, QStringLiteral("2"), kSubscriptFont);
     w2t = box(2640, false);
 
-    Label9 = label(120, 3120, 6015, 255,
-                   QStringLiteral(" Напряжение холостого хода на вторичной обмотке "), kRowFont);
-    Label38 = label(6240, 3000, 375, 375, QStringLiteral("U"), kLetterFont);
-    Label39 = label(6480, 3240, 375, 255, QStringLiteral("2ХХ"), kSubscriptFont);
+    Label9 = new forms::Label(this, 120, 3120, 6015, 255,
+                              QStringLiteral(" Напряжение холостого хода на вторичной обмотке "),
+                              kRowFont);
+    Label38 = new forms::Label(this, 6240, 3000, 375, 375, QStringLiteral("U"), kLetterFont);
+    Label39 = new forms::Label(this, 6480, 3240, 375, 255, QStringLiteral("2ХХ"), kSubscriptFont);
     U2xxt = box(3120, true);
-    Label19 = label(8400, 3120, 615, 255, QStringLiteral("В"), kRowFont);
+    Label19 = new forms::Label(this, 8400, 3120, 615, 255, QStringLiteral("В"), kRowFont);
 
-    Label10 = label(1680, 3600, 4455, 255, QStringLiteral("      Напряжение короткого замыкания"),
-                    kRowFont);
-    Label29 = label(6240, 3480, 255, 375, QStringLiteral("u"), kLetterFont);
-    Label41 = label(6480, 3720, 255, 255, QStringLiteral("К%"), plain);
+    Label10 = new forms::Label(this, 1680, 3600, 4455, 255,
+                               QStringLiteral("      Напряжение короткого замыкания"), kRowFont);
+    Label29 = new forms::Label(this, 6240, 3480, 255, 375, QStringLiteral("u"), kLetterFont);
+    Label41 = new forms::Label(this, 6480, 3720, 255, 255, QStringLiteral("К%"), plain);
     ukt = box(3600, true);
-    Label20 = label(8400, 3600, 615, 255, QStringLiteral("%"), kRowFont);
+    Label20 = new forms::Label(this, 8400, 3600, 615, 255, QStringLiteral("%"), kRowFont);
 
     Line1 = new forms::Line(this, 120, 4080, 8640, 4080);
-    Label21 = label(960, 4320, 3615, 255, QStringLiteral("Текущий тип трансформатора:"), kRowFont);
+    Label21 = new forms::Label(this, 960, 4320, 3615, 255,
+                               QStringLiteral("Текущий тип трансформатора:"), kRowFont);
     Label21->SetAlignment(forms::Align::Center);
-    Label22 = label(4680, 4320, 1935, 255, {}, kRowFont);
+    Label22 = new forms::Label(this, 4680, 4320, 1935, 255, {}, kRowFont);
     Command1 = new forms::CommandButton(this, 6960, 4320, 1455, 375, QStringLiteral("OK"));
     Command1->SetFont(kButtonFont);
 

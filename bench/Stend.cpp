@@ -37,8 +37,8 @@ QString Utf8(const std::string &s)
     return QString::fromStdString(s);
 }
 
-const forms::FontSpec kBold825{QStringLiteral("MS Sans Serif"), 8.25, true, false};
-const forms::FontSpec kBold975{QStringLiteral("MS Sans Serif"), 9.75, true, false};
+const forms::FontSpec kBold825{.name = QStringLiteral("MS Sans Serif"), .size = 8.25, .bold = true};
+const forms::FontSpec kBold975{.name = QStringLiteral("MS Sans Serif"), .size = 9.75, .bold = true};
 
 } // namespace
 
@@ -71,26 +71,22 @@ Stend::Stend(QWidget *parent) : forms::Form(parent)
     for (forms::Picture *p : Image3)
         p->SetEnabled(false);
 
-    auto label = [this](float left, float top, float width, float height, const char *text,
-                        const forms::FontSpec &font, forms::Align align) {
-        auto *l = new Label(this, left, top, width, height, QString::fromUtf8(text));
-        l->SetFont(font);
-        l->SetAlignment(align);
-        return l;
-    };
     const auto centre = forms::Align::Center;
-    Label10 = label(1230, 1200, 495, 255, "220", kBold825, centre);
-    Label11 = label(1970, 1200, 495, 255, "50", kBold825, centre);
-    Label1 = label(5400, 1080, 1095, 255, "Label1", kBold825, centre);
-    Label3 = label(7200, 1080, 1095, 255, "Label3", kBold825, centre);
-    Label4 = label(9000, 1080, 1095, 255, "Label4", kBold825, centre);
-    Label5 = label(5400, 3720, 1095, 255, "Label5", kBold825, centre);
-    Label7 = label(7200, 3720, 1095, 255, "Label7", kBold825, centre);
-    Label8 = label(9000, 3720, 1095, 255, "Label8", kBold825, centre);
-    Label2 = label(840, 6960, 4695, 255, "Текущий режим работы трансформатора:", kBold975,
-                   forms::Align::Left);
-    Label6 = label(5640, 6960, 3135, 255, "Холостой ход", kBold975, forms::Align::Left);
-    Label9 = label(8280, 6050, 975, 255, "Label9", forms::DefaultFontSpec(), centre);
+    Label10 = new Label(this, 1230, 1200, 495, 255, QStringLiteral("220"), kBold825, centre);
+    Label11 = new Label(this, 1970, 1200, 495, 255, QStringLiteral("50"), kBold825, centre);
+    Label1 = new Label(this, 5400, 1080, 1095, 255, QStringLiteral("Label1"), kBold825, centre);
+    Label3 = new Label(this, 7200, 1080, 1095, 255, QStringLiteral("Label3"), kBold825, centre);
+    Label4 = new Label(this, 9000, 1080, 1095, 255, QStringLiteral("Label4"), kBold825, centre);
+    Label5 = new Label(this, 5400, 3720, 1095, 255, QStringLiteral("Label5"), kBold825, centre);
+    Label7 = new Label(this, 7200, 3720, 1095, 255, QStringLiteral("Label7"), kBold825, centre);
+    Label8 = new Label(this, 9000, 3720, 1095, 255, QStringLiteral("Label8"), kBold825, centre);
+    Label2 = new Label(this, 840, 6960, 4695, 255,
+                       QStringLiteral("Текущий режим работы трансформатора:"), kBold975,
+                       forms::Align::Left);
+    Label6 = new Label(this, 5640, 6960, 3135, 255, QStringLiteral("Холостой ход"), kBold975,
+                       forms::Align::Left);
+    Label9 = new Label(this, 8280, 6050, 975, 255, QStringLiteral("Label9"),
+                       forms::DefaultFontSpec(), centre);
 
     Line7 = new forms::Line(this, 6870, 6060, 7130, 6060, QColor(255, 0, 0), 2);
     Line5 = new forms::Line(this, 5240, 6060, 5500, 6060, QColor(255, 0, 0), 2);

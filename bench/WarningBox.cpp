@@ -9,7 +9,7 @@ WarningBox::WarningBox(const WarningLayout &layout, QWidget *parent) : forms::Fo
     SetClientPosition(layout.left, layout.top);
     const QColor yellow(255, 255, 0);
     SetBackColor(yellow);
-    const forms::FontSpec font{QStringLiteral("MS Sans Serif"), 12, true, false};
+    const forms::FontSpec font{.name = QStringLiteral("MS Sans Serif"), .size = 12, .bold = true};
 
     Label1 = new forms::Label(this, 120, 240, layout.labelWidth, layout.labelHeight,
                               QString::fromUtf8(layout.message));

@@ -45,10 +45,14 @@ void WriteScale(double scale, std::initializer_list<forms::Label *> labels,
 }
 
 const QColor kChartGrey(192, 192, 192);
-const forms::FontSpec kTickFont{QStringLiteral("MS Sans Serif"), 8.25, true, false};
-const forms::FontSpec kTitleFont{QStringLiteral("MS Sans Serif"), 9.75, true, true};
-const forms::FontSpec kSubscriptFont{QStringLiteral("Small Fonts"), 6.75, true, true};
-const forms::FontSpec kButtonFont{QStringLiteral("MS Sans Serif"), 12, true, false};
+const forms::FontSpec kTickFont{
+    .name = QStringLiteral("MS Sans Serif"), .size = 8.25, .bold = true};
+const forms::FontSpec kTitleFont{
+    .name = QStringLiteral("MS Sans Serif"), .size = 9.75, .bold = true, .italic = true};
+const forms::FontSpec kSubscriptFont{
+    .name = QStringLiteral("Small Fonts"), .size = 6.75, .bold = true, .italic = true};
+const forms::FontSpec kButtonFont{
+    .name = QStringLiteral("MS Sans Serif"), .size = 12, .bold = true};
 
 forms::Label *ChartLabel(QWidget *window, float left, float top, float width, float height,
                          const forms::FontSpec &font, forms::Align align, const QString &text,

@@ -19,7 +19,7 @@ Chrct_Wait::Chrct_Wait()
     // Back to front.
     Label1 =
         new forms::Label(this, 240, 240, 3615, 375, QStringLiteral(" Пожалуйста , подождите..."));
-    Label1->SetFont({QStringLiteral("MS Sans Serif"), 12, true, false});
+    Label1->SetFont({.name = QStringLiteral("MS Sans Serif"), .size = 12, .bold = true});
     Shape1 = new forms::Shape(this, 240, 840, 3615, 255);
     Shape1->SetFill(light);
     Shape1->SetBorder(QColor());

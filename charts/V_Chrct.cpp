@@ -86,17 +86,21 @@ V_Chrct::V_Chrct()
     Label24[0] = label(1680, 720, 1095, 255, kTitleFont, L, QStringLiteral("U  , В"), true);
     Label32[3] = sub(1800, 840, QStringLiteral("2"));
     // The eta's opaque background covers the left of ",%".
-    Label34 = label(1080, 720, 375, 375, {QStringLiteral("Symbol"), 12, true, true}, L,
+    Label34 = label(1080, 720, 375, 375,
+                    {.name = QStringLiteral("Symbol"), .size = 12, .bold = true, .italic = true}, L,
                     QStringLiteral(",%"), true);
-    Label3[2] = label(840, 720, 375, 375, {QStringLiteral("Symbol"), 13.5, true, true}, C,
-                      QStringLiteral("h  "));
+    Label3[2] =
+        label(840, 720, 375, 375,
+              {.name = QStringLiteral("Symbol"), .size = 13.5, .bold = true, .italic = true}, C,
+              QStringLiteral("h  "));
     Label1[2] = label(9000, 5280, 735, 255, kTitleFont, C, QStringLiteral("I   , А"), true);
     WidenBlanksToFill(Label1[2]);
     Label32[2] = sub(9090, 5400, QStringLiteral("2"));
     Line18[1] = line(600, 6360, 840, 6360, 3, QColor(0, 0, 255));
     Label28[0] = label(1080, 6240, 735, 255, kTitleFont, R, QStringLiteral("КПД ,"), true);
-    Label29 = label(1680, 6240, 375, 375, {QStringLiteral("Symbol"), 13.5, true, true}, L,
-                    QStringLiteral("h"), true);
+    Label29 = label(1680, 6240, 375, 375,
+                    {.name = QStringLiteral("Symbol"), .size = 13.5, .bold = true, .italic = true},
+                    L, QStringLiteral("h"), true);
     Line25 = line(2880, 6360, 3120, 6360, 3, QColor(255, 0, 0));
     Label28[1] = label(3360, 6120, 3135, 495, kTitleFont, C,
                        QStringLiteral("Напряжение на вторичной обмотке , U"));

@@ -14,7 +14,7 @@ namespace charts
 namespace
 {
 const QColor kBlue(0, 0, 255), kRed(255, 0, 0), kYellow(255, 255, 0);
-const forms::FontSpec kPhiFont{QStringLiteral("Symbol"), 14.25, false, true};
+const forms::FontSpec kPhiFont{.name = QStringLiteral("Symbol"), .size = 14.25, .italic = true};
 } // namespace
 
 VoltageChart::VoltageChart(const QString &caption, const QString &subscript)

@@ -36,6 +36,14 @@ Label::Label(QWidget *parent, float left, float top, float width, float height,
     Move(left, top, width, height);
 }
 
+Label::Label(QWidget *parent, float left, float top, float width, float height,
+             const QString &caption, const FontSpec &font, Align align)
+    : Label(parent, left, top, width, height, caption)
+{
+    SetFont(font);
+    SetAlignment(align);
+}
+
 void Label::SetCaption(const QString &caption)
 {
     if (caption == caption_)

@@ -52,6 +52,9 @@ class Label : public QWidget, public Placed
   public:
     Label(QWidget *parent, float left, float top, float width, float height,
           const QString &caption = {});
+    // A label with its font and alignment, as most layouts give them.
+    Label(QWidget *parent, float left, float top, float width, float height, const QString &caption,
+          const FontSpec &font, Align align = Align::Left);
 
     QString Caption() const { return caption_; }
     void SetCaption(const QString &caption);

@@ -145,7 +145,7 @@ class TestForms : public QObject
         Form form;
         Label label(&form, 0, 0, 375, 375, "j");
         QCOMPARE(label.ShownText(), QString("j"));
-        label.SetFont(FontSpec{"Symbol", 14.25, false, true});
+        label.SetFont(FontSpec{.name = "Symbol", .size = 14.25, .italic = true});
         QCOMPARE(label.ShownText(), QString("ϕ"));
         label.SetCaption("h");
         QCOMPARE(label.ShownText(), QString("η"));
