@@ -86,6 +86,11 @@ void CalcLimits();
 // R0 and X0 (kilo-ohm) at primary voltage u, by straight lines through the tables.
 void InterpMagnetizing(double u);
 
+// The start of a run, as the main window's start-up does it: arms the
+// advertisement, loads the built-in type and computes the limits of the
+// mode in force.
+void StartRun();
+
 // ---- The equivalent circuit ----
 // Each quantity is read from Params as it stands: R0 and X0 (kilo-ohm) as the
 // last InterpMagnetizing left them, the winding values in ohm. The order of
@@ -185,8 +190,8 @@ void ClearRndSequence();
 std::uint64_t RndDraws();
 // Starts the generator's own sequence afresh, as at program start.
 void ResetRnd();
-// The record as the main window's start-up leaves it: everything cleared,
-// the advertisement armed, the built-in type loaded, the limits of mode 0.
+// The record as at program start after StartRun: everything cleared, then
+// StartRun (so the limits are those of mode 0).
 void ResetToStartUp();
 } // namespace testing
 
