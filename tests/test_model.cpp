@@ -515,6 +515,50 @@ class TestModel : public QObject
         }
     }
 
+    // Values where the rounding to 15 digits carries into a new digit, moves
+    // the exponent or the form, or leaves the range of a double.
+    void formatNumReadsBackHardValues_data()
+    {
+        QTest::addColumn<double>("x");
+        QTest::addColumn<QString>("text");
+        const double max = std::numeric_limits<double>::max();
+        QTest::newRow("below 1, rounds to 1") << 0.9999999999999999 << " 1";
+        QTest::newRow("above -1, rounds to -1") << -0.9999999999999999 << "-1";
+        QTest::newRow("0.99999999999999994") << 0.99999999999999994 << " 1";
+        QTest::newRow("lowest that rounds to 1") << 0.99999999999999956 << " 1";
+        QTest::newRow("highest that does not") << 0.99999999999999944 << " 0.999999999999999";
+        QTest::newRow("fifteen nines") << 0.999999999999999 << " 0.999999999999999";
+        QTest::newRow("rounds up to 1E-05") << 9.9999999999999995e-06 << " 0.00001";
+        QTest::newRow("-9.9999999999999995E-06") << -9.9999999999999995e-06 << "-0.00001";
+        QTest::newRow("stays below 1E-05") << 9.99999999999999e-06 << " 09.99999999999999E-06";
+        QTest::newRow("rounds up to 0.1") << 0.09999999999999999 << " 0.1";
+        QTest::newRow("rounds up to 1E+14") << 99999999999999.99 << " 100000000000000";
+        QTest::newRow("rounds up to 1E+15") << 999999999999999.9 << " 1E+15";
+        QTest::newRow("largest double") << max << " 1.79769313486231E+308";
+        QTest::newRow("minus the largest double") << -max << "-1.79769313486231E+308";
+        QTest::newRow("three below the largest")
+            << std::nextafter(std::nextafter(std::nextafter(max, 0.0), 0.0), 0.0)
+            << " 1.79769313486231E+308";
+        QTest::newRow("1E308") << 1e308 << " 1E+308";
+        QTest::newRow("smallest normal")
+            << std::numeric_limits<double>::min() << " 02.2250738585072E-308";
+        QTest::newRow("smallest subnormal")
+            << std::numeric_limits<double>::denorm_min() << " 04.94065645841247E-324";
+    }
+
+    void formatNumReadsBackHardValues()
+    {
+        QFETCH(double, x);
+        QFETCH(QString, text);
+        const std::string shown = FormatNum(x);
+        QCOMPARE(QString::fromStdString(shown), text);
+        // Back to a finite value within one unit of the 15th digit.
+        const double back = LeadingNumber(shown);
+        QVERIFY(std::isfinite(back));
+        const double unit = std::pow(10.0, std::floor(std::log10(std::fabs(x))) - 14);
+        QVERIFY2(std::fabs(back - x) <= unit, (shown + " <- " + Sig15(x)).c_str());
+    }
+
     void leadingNumberAgreesWithReference()
     {
         // A reference parse: drop the ignored blanks, match the longest number
