@@ -74,9 +74,7 @@ QAction *Form1::AddItem(QWidget *menu, const QString &caption, void (Form1::*han
 
 void Form1::Form_Load()
 {
-    Params.EggArmed = True;
-    SelectType(TypeBuiltIn);
-    CalcLimits();
+    StartRun();
 }
 
 void Form1::mnuKonst_Click()

@@ -300,17 +300,12 @@ void Stend::UpdateMeters()
     const double U1 = P.U1;
     ShowReading(Label4, U1, 3, " В");
     InterpMagnetizing(U1);
-    const double R0 = P.R0, X0 = P.X0;
-    // The primary winding in series with the magnetizing branch.
-    auto noLoadCurrent = [&] {
-        return U1 / std::sqrt(std::pow(1000 * R0 + P.R1, 2) + std::pow(1000 * X0 + P.X1, 2));
-    };
     switch (P.Mode) {
     case ModeNoLoad: {
         Text1->setEnabled(true);
-        const double I1 = noLoadCurrent();
+        const double I1 = NoLoadCurrent(U1);
         ShowReading(Label3, I1, 5, " А");
-        ShowReading(Label1, I1 * I1 * (1000 * R0 + P.R1), 3, " Вт");
+        ShowReading(Label1, I1 * I1 * NoLoadResistance(), 3, " Вт");
         ShowReading(Label5, (P.U2xx * U1) / P.U1h, 3, " В");
         Label8->SetCaption(QStringLiteral("0 А"));
         Label7->SetCaption(QStringLiteral("0 Вт"));
@@ -318,9 +313,9 @@ void Stend::UpdateMeters()
     }
     case ModeShortCircuit: {
         Text1->setEnabled(true);
-        const double I1 = U1 / std::sqrt(std::pow(P.R1 + P.R2p, 2) + std::pow(P.X1 + P.X2p, 2));
+        const double I1 = ShortCircuitCurrent(U1);
         ShowReading(Label3, I1, 5, " А");
-        ShowReading(Label1, I1 * I1 * (P.R1 + P.R2p), 3, " Вт");
+        ShowReading(Label1, I1 * I1 * ShortCircuitResistance(), 3, " Вт");
         Label5->SetCaption(QStringLiteral("0 В"));
         Label8->SetCaption(QStringLiteral("0 А"));
         Label7->SetCaption(QStringLiteral("0 Вт"));
@@ -328,20 +323,12 @@ void Stend::UpdateMeters()
     }
     case ModeLoad: {
         Text1->setEnabled(false);
-        const double Rp = X0 * X0 / R0 + R0;
-        const double Xp = R0 * R0 / X0 + X0;
-        const double k = P.w1 / P.w2;
-        const double I2r = U1 / std::sqrt(std::pow(k * k * P.Rh + P.R2p, 2) + P.X2p * P.X2p);
-        ShowReading(Label8, k * I2r, 3, " А");
-        ShowReading(Label7, I2r * I2r * P.Rh * (k * k), 3, " Вт");
-        const double I0 = noLoadCurrent();
-        const double phi = std::atan(Xp / Rp);
-        const double I1 =
-            std::sqrt(std::pow(I2r + I0 * std::sin(phi), 2) + std::pow(I0 * std::cos(phi), 2));
-        ShowReading(Label3, I1, 5, " А");
-        ShowReading(Label5, (I2r * P.Rh) * k, 3, " В");
-        const double P1 = I1 * I1 * P.R1 + I0 * I0 * R0 * 1000 + I2r * I2r * (k * k * P.Rh + P.R2p);
-        ShowReading(Label1, P1, 3, " Вт");
+        const BenchLoad b = BenchLoadAt(U1, P.Rh);
+        ShowReading(Label8, b.I2, 3, " А");
+        ShowReading(Label7, b.P2, 3, " Вт");
+        ShowReading(Label3, b.I1, 5, " А");
+        ShowReading(Label5, b.U2, 3, " В");
+        ShowReading(Label1, b.P1, 3, " Вт");
         break;
     }
     default:

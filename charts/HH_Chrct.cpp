@@ -19,17 +19,15 @@ void HH_Chrct::Form_Load()
 HH_Chrct::AtLimit HH_Chrct::ValuesAtLimit(double umax)
 {
     InterpMagnetizing(umax);
-    const double r = 1000 * Params.R0 + Params.R1;
-    const double Z = std::sqrt(std::pow(r, 2) + std::pow(1000 * Params.X0 + Params.X1, 2));
-    const double I0m = umax / Z;
-    return {I0m, std::pow(I0m, 2) * r};
+    const double I0m = NoLoadCurrent(umax);
+    return {I0m, std::pow(I0m, 2) * NoLoadResistance()};
 }
 
 HH_Chrct::Heights HH_Chrct::PointAt(double u, const Scales &k)
 {
     InterpMagnetizing(u);
-    const double r = 1000 * Params.R0 + Params.R1;
-    const double Z = std::sqrt(std::pow(r, 2) + std::pow(1000 * Params.X0 + Params.X1, 2));
-    const double I0 = u / Z;
-    return {k.y0 - I0 * k.kI, k.y0 - std::pow(I0, 2) * k.kP * r, k.y0 - k.kC * r / Z};
+    const double r = NoLoadResistance();
+    const double I0 = NoLoadCurrent(u);
+    return {k.y0 - I0 * k.kI, k.y0 - std::pow(I0, 2) * k.kP * r,
+            k.y0 - k.kC * r / NoLoadImpedance()};
 }

@@ -14,7 +14,4 @@ class KZ_Chrct : public charts::VoltageChart
   protected:
     AtLimit ValuesAtLimit(double umax) override;
     Heights PointAt(double u, const Scales &k) override;
-
-  private:
-    static double Impedance();
 };

@@ -137,16 +137,9 @@ void V_Chrct::Form_Load()
 
     const double umax = Params.Umax;
     InterpMagnetizing(umax);
-    const double R0 = Params.R0, X0 = Params.X0, R1 = Params.R1, X1 = Params.X1;
-    const double R2p = Params.R2p, X2p = Params.X2p;
-    const double Rp = std::pow(X0, 2) / R0 + R0;
-    const double Xp = std::pow(R0, 2) / X0 + X0;
-    const double I0 = umax / std::sqrt(std::pow(1000 * R0 + R1, 2) + std::pow(1000 * X0 + X1, 2));
-    const double phi0 = std::atan(Xp / Rp);
-    const double I0a = I0 * std::sin(phi0);
-    const double I0r = I0 * std::cos(phi0);
+    const MagnetizingBranch branch = Magnetizing(umax);
 
-    const double k = Params.w1 / Params.w2;
+    const double k = TurnsRatio();
 
     // A limit of 0 or one that is not a number leaves the axes without curves.
     if (umax != 0 && std::isfinite(umax)) {
@@ -154,13 +147,8 @@ void V_Chrct::Form_Load()
             double x, yU, yEta;
         };
         auto pointAt = [&](double Rh) {
-            const double I2p =
-                umax / std::sqrt(std::pow(k * k * Rh + R1 + R2p, 2) + std::pow(X1 + X2p, 2));
-            const double I1 = std::sqrt(std::pow(I2p + I0a, 2) + std::pow(I0r, 2));
-            const double eta = Rh * std::pow(k * I2p, 2) /
-                               (R1 * std::pow(I1, 2) + 1000 * R0 * std::pow(I0, 2) +
-                                (k * k * Rh + R2p) * std::pow(I2p, 2));
-            return Point{2160 + sx * k * I2p, 5160 - sy * k * Rh * I2p, 5160 - 3600 * eta};
+            const ExternalPoint p = ExternalPointAt(umax, Rh, branch);
+            return Point{2160 + sx * k * p.I2r, 5160 - sy * k * Rh * p.I2r, 5160 - 3600 * p.eta};
         };
 
         double first = Params.RhMin / r;

@@ -86,6 +86,73 @@ void CalcLimits();
 // R0 and X0 (kilo-ohm) at primary voltage u, by straight lines through the tables.
 void InterpMagnetizing(double u);
 
+// The start of a run, as the main window's start-up does it: arms the
+// advertisement, loads the built-in type and computes the limits of the
+// mode in force.
+void StartRun();
+
+// ---- The equivalent circuit ----
+// Each quantity is read from Params as it stands: R0 and X0 (kilo-ohm) as the
+// last InterpMagnetizing left them, the winding values in ohm. The order of
+// the operations is part of each function, so that every reading and chart
+// point built on it keeps its value to the last bit.
+
+// The primary winding in series with the magnetizing branch (ohm):
+// 1000 R0 + R1, and sqrt((1000 R0 + R1)^2 + (1000 X0 + X1)^2).
+double NoLoadResistance();
+double NoLoadImpedance();
+// The no-load current at primary voltage u: u / NoLoadImpedance().
+double NoLoadCurrent(double u);
+
+// Both windings in series without the magnetizing branch (ohm): R1 + R2p,
+// and sqrt((R1 + R2p)^2 + (X1 + X2p)^2).
+double ShortCircuitResistance();
+double ShortCircuitImpedance();
+// The short-circuit current at primary voltage u: u / ShortCircuitImpedance().
+double ShortCircuitCurrent(double u);
+
+// The turns ratio w1 / w2.
+double TurnsRatio();
+
+// The magnetizing branch at primary voltage u.
+struct MagnetizingBranch {
+    double R0, X0; // series values, kilo-ohm
+    double Rp, Xp; // parallel equivalents, kilo-ohm: X0^2 / R0 + R0, R0^2 / X0 + X0
+    double phi;    // angle of the magnetizing current, atan(Xp / Rp)
+    double I0;     // no-load current, NoLoadCurrent(u)
+    double I0a;    // I0 sin(phi), in phase with the referred load current
+    double I0r;    // I0 cos(phi), at right angles to it
+};
+MagnetizingBranch Magnetizing(double u);
+
+// The bench under load at regulator voltage u and load resistance Rh. Its
+// referred load current sees the load and the referred secondary winding
+// only: the primary winding's R1 and X1 are left out.
+struct BenchLoad {
+    double k;   // turns ratio
+    double I2r; // load current referred to the primary
+    double I2;  // secondary current, k I2r
+    double P2;  // load power, I2r^2 Rh k^2
+    double I0;  // no-load current
+    double phi; // angle of the magnetizing current
+    double I1;  // primary current
+    double U2;  // secondary voltage, (I2r Rh) k
+    double P1;  // input power: primary copper, magnetizing branch, referred load
+};
+BenchLoad BenchLoadAt(double u, double Rh);
+
+// One point of the external characteristic at primary voltage u and load
+// resistance Rh, with the magnetizing branch m of that voltage. Unlike the
+// bench, its load path holds R1 + R2p and X1 + X2p.
+struct ExternalPoint {
+    double I2r; // load current referred to the primary
+    double I2;  // secondary current, k I2r
+    double U2;  // secondary voltage, Rh I2
+    double I1;  // primary current
+    double eta; // efficiency
+};
+ExternalPoint ExternalPointAt(double u, double Rh, const MagnetizingBranch &m);
+
 // The text of a read-out or text box: sign position, at most 15 significant
 // digits, "." as the point, a zero before the point of a fraction.
 std::string FormatNum(double x);
@@ -123,8 +190,8 @@ void ClearRndSequence();
 std::uint64_t RndDraws();
 // Starts the generator's own sequence afresh, as at program start.
 void ResetRnd();
-// The record as the main window's start-up leaves it: everything cleared,
-// the advertisement armed, the built-in type loaded, the limits of mode 0.
+// The record as at program start after StartRun: everything cleared, then
+// StartRun (so the limits are those of mode 0).
 void ResetToStartUp();
 } // namespace testing
 

@@ -29,10 +29,21 @@ Digits SignificantDigits(double magnitude)
     for (char c : text.substr(0, e))
         if (c != '.')
             d.digits += c;
-    while (d.digits.size() > 1 && d.digits.back() == '0')
-        d.digits.pop_back();
     std::from_chars(text.data() + e + 1 + (text[e + 1] == '+' ? 1 : 0), text.data() + text.size(),
                     d.exponent);
+    // Next to the largest double the nearest 15 digits may lie beyond it and
+    // read back as infinity: such a value is rounded toward zero instead.
+    // The rounding went up, so that is one unit less in the last digit.
+    double back = 0;
+    if (d.exponent > 0 && std::from_chars(text.data(), text.data() + text.size(), back).ec ==
+                              std::errc::result_out_of_range) {
+        std::size_t i = d.digits.size();
+        while (d.digits[--i] == '0')
+            d.digits[i] = '9';
+        --d.digits[i];
+    }
+    while (d.digits.size() > 1 && d.digits.back() == '0')
+        d.digits.pop_back();
     return d;
 }
 
@@ -119,8 +130,11 @@ std::string SignBlankText(double x)
 std::string FormatNum(double x)
 {
     std::string text = SignBlankText(x);
-    if (x != 0 && std::fabs(x) < 1)
-        text.insert(1, "0"); // between the sign position and the number
+    // A fraction gets a zero between the sign position and the number; one
+    // that the 15 digits round up to a whole 1 has its digit already.
+    const bool whole = text.find_first_of(".E") == std::string::npos;
+    if (x != 0 && std::fabs(x) < 1 && !whole)
+        text.insert(1, "0");
     return text;
 }
 

@@ -81,6 +81,13 @@ void InterpMagnetizing(double u)
     Params.X0 = Params.X0Tab[k] + (Params.X0Tab[k] - Params.X0Tab[k + 1]) / du * (u - U[k]);
 }
 
+void StartRun()
+{
+    Params.EggArmed = True;
+    SelectType(TypeBuiltIn);
+    CalcLimits();
+}
+
 double ScaleMax(double v)
 {
     static const double series[] = {10,    15,    20,    25,    30,    35,    40,    45,    50,
@@ -124,9 +131,7 @@ namespace testing
 void ResetToStartUp()
 {
     Params = TransformerParams{};
-    Params.EggArmed = True;
-    SelectType(TypeBuiltIn);
-    CalcLimits();
+    StartRun();
 }
 } // namespace testing
 

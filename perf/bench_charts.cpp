@@ -132,8 +132,7 @@ int main(int argc, char *argv[])
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
     forms::SetUpApplication();
-    Module1::SelectType(Module1::TypeBuiltIn);
-    Module1::CalcLimits();
+    Module1::StartRun();
     std::printf("medians of %d runs, built-in type\n", kRuns);
     Report<HH_Chrct>("HH_Chrct");
     Report<KZ_Chrct>("KZ_Chrct");

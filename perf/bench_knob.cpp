@@ -46,8 +46,7 @@ int main(int argc, char *argv[])
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
     forms::SetUpApplication();
-    Module1::SelectType(Module1::TypeBuiltIn);
-    Module1::CalcLimits();
+    Module1::StartRun();
 
     Stend s;
     s.Form_Load();

@@ -6,6 +6,7 @@
 #include <charconv>
 #include <cmath>
 #include <limits>
+#include <map>
 #include <random>
 #include <regex>
 #include <sstream>
@@ -209,6 +210,98 @@ class TestModel : public QObject
         QVERIFY(Params.X0 > 0);
         InterpMagnetizing(256.71);
         QVERIFY(Params.X0 < 0);
+    }
+
+    // The preset's equivalent circuit against values worked out apart from
+    // the program, with 40 digits from the decimal data.
+    void circuit_data()
+    {
+        QTest::addColumn<QString>("quantity");
+        QTest::addColumn<double>("u");
+        QTest::addColumn<double>("Rh");
+        QTest::addColumn<double>("expected");
+        const double RhMin = 27.0 / 1.3;
+        const double r = 10000.0 / 1200;
+        const double Rh2 = r * (RhMin / r + 1); // the external sweep's second point
+        auto row = [](const char *quantity, double u, double Rh, double v) {
+            QTest::addRow("%s, %g V, %g ohm", quantity, u, Rh) << QString(quantity) << u << Rh << v;
+        };
+        row("no-load resistance", 242, 0, 551.8);
+        row("no-load impedance", 242, 0, 1752.1564542015077);
+        row("no-load current", 242, 0, 0.13811552011791332);
+        row("no-load current", 220, 0, 0.052298289523888957);
+        row("no-load impedance", 0, 0, 19567.766263171743);
+        row("no-load current", 0, 0, 0);
+        row("short-circuit resistance", 33, 0, 128.6);
+        row("short-circuit impedance", 33, 0, 153.05868155710737);
+        row("short-circuit current", 33, 0, 0.21560358200059006);
+        row("turns ratio", 0, 0, 7.9);
+        row("branch Rp", 220, 0, 10.65125);
+        row("branch Xp", 220, 0, 4.5111176470588235);
+        row("branch phi", 220, 0, 0.40062438686932223);
+        row("branch I0a", 220, 0, 0.020395985902230761);
+        row("branch I0r", 220, 0, 0.048157188935822629);
+        row("bench I2", 220, 102, 0.269059090467602);
+        row("bench P2", 220, 102, 7.3840650046518304);
+        row("bench I1", 220, 102, 0.07269362903775645);
+        row("bench U2", 220, 102, 27.444027227695404);
+        row("bench P1", 220, 102, 12.108469487306557);
+        row("bench phi", 220, 102, 0.40062438686932223);
+        row("bench I2r", 220, RhMin - 1, 0.16566034954070212);
+        row("bench P1", 220, RhMin - 1, 42.151883910058094);
+        // At the least load resistance the bench and the chart part: the
+        // chart's load path holds the primary winding too.
+        row("bench I2", 220, RhMin, 1.2499994757440988);
+        row("bench U2", 220, RhMin, 25.961527573146668);
+        row("external I2", 220, RhMin, 1.2177492937006802);
+        row("external U2", 220, RhMin, 25.291716099937205);
+        row("external I2r", 220, RhMin, 0.15414548021527598);
+        row("external I1", 220, RhMin, 0.18106307807128783);
+        row("external eta", 220, RhMin, 0.79787394614326084);
+        row("external I2", 220, Rh2, 0.89281069410488442);
+        row("external eta", 220, Rh2, 0.78561471312116686);
+    }
+
+    void circuit()
+    {
+        QFETCH(QString, quantity);
+        QFETCH(double, u);
+        QFETCH(double, Rh);
+        QFETCH(double, expected);
+        InterpMagnetizing(u);
+        const MagnetizingBranch m = Magnetizing(u);
+        const BenchLoad b = BenchLoadAt(u, Rh);
+        const ExternalPoint e = ExternalPointAt(u, Rh, m);
+        const std::map<QString, double> got{
+            {"no-load resistance", NoLoadResistance()},
+            {"no-load impedance", NoLoadImpedance()},
+            {"no-load current", NoLoadCurrent(u)},
+            {"short-circuit resistance", ShortCircuitResistance()},
+            {"short-circuit impedance", ShortCircuitImpedance()},
+            {"short-circuit current", ShortCircuitCurrent(u)},
+            {"turns ratio", TurnsRatio()},
+            {"branch Rp", m.Rp},
+            {"branch Xp", m.Xp},
+            {"branch phi", m.phi},
+            {"branch I0a", m.I0a},
+            {"branch I0r", m.I0r},
+            {"bench I2r", b.I2r},
+            {"bench I2", b.I2},
+            {"bench P2", b.P2},
+            {"bench I1", b.I1},
+            {"bench U2", b.U2},
+            {"bench P1", b.P1},
+            {"bench phi", b.phi},
+            {"external I2r", e.I2r},
+            {"external I2", e.I2},
+            {"external U2", e.U2},
+            {"external I1", e.I1},
+            {"external eta", e.eta},
+        };
+        QVERIFY(got.count(quantity));
+        const double v = got.at(quantity);
+        QVERIFY2(std::fabs(v - expected) <= 1e-12 * std::fabs(expected),
+                 qPrintable(QString::number(v, 'g', 17)));
     }
 
     void formatNum_data()
@@ -420,6 +513,50 @@ class TestModel : public QObject
             const double back = LeadingNumber(text);
             QVERIFY2(Sig15(back) == Sig15(x), (text + " <- " + Sig15(x)).c_str());
         }
+    }
+
+    // Values where the rounding to 15 digits carries into a new digit, moves
+    // the exponent or the form, or leaves the range of a double.
+    void formatNumReadsBackHardValues_data()
+    {
+        QTest::addColumn<double>("x");
+        QTest::addColumn<QString>("text");
+        const double max = std::numeric_limits<double>::max();
+        QTest::newRow("below 1, rounds to 1") << 0.9999999999999999 << " 1";
+        QTest::newRow("above -1, rounds to -1") << -0.9999999999999999 << "-1";
+        QTest::newRow("0.99999999999999994") << 0.99999999999999994 << " 1";
+        QTest::newRow("lowest that rounds to 1") << 0.99999999999999956 << " 1";
+        QTest::newRow("highest that does not") << 0.99999999999999944 << " 0.999999999999999";
+        QTest::newRow("fifteen nines") << 0.999999999999999 << " 0.999999999999999";
+        QTest::newRow("rounds up to 1E-05") << 9.9999999999999995e-06 << " 0.00001";
+        QTest::newRow("-9.9999999999999995E-06") << -9.9999999999999995e-06 << "-0.00001";
+        QTest::newRow("stays below 1E-05") << 9.99999999999999e-06 << " 09.99999999999999E-06";
+        QTest::newRow("rounds up to 0.1") << 0.09999999999999999 << " 0.1";
+        QTest::newRow("rounds up to 1E+14") << 99999999999999.99 << " 100000000000000";
+        QTest::newRow("rounds up to 1E+15") << 999999999999999.9 << " 1E+15";
+        QTest::newRow("largest double") << max << " 1.79769313486231E+308";
+        QTest::newRow("minus the largest double") << -max << "-1.79769313486231E+308";
+        QTest::newRow("three below the largest")
+            << std::nextafter(std::nextafter(std::nextafter(max, 0.0), 0.0), 0.0)
+            << " 1.79769313486231E+308";
+        QTest::newRow("1E308") << 1e308 << " 1E+308";
+        QTest::newRow("smallest normal")
+            << std::numeric_limits<double>::min() << " 02.2250738585072E-308";
+        QTest::newRow("smallest subnormal")
+            << std::numeric_limits<double>::denorm_min() << " 04.94065645841247E-324";
+    }
+
+    void formatNumReadsBackHardValues()
+    {
+        QFETCH(double, x);
+        QFETCH(QString, text);
+        const std::string shown = FormatNum(x);
+        QCOMPARE(QString::fromStdString(shown), text);
+        // Back to a finite value within one unit of the 15th digit.
+        const double back = LeadingNumber(shown);
+        QVERIFY(std::isfinite(back));
+        const double unit = std::pow(10.0, std::floor(std::log10(std::fabs(x))) - 14);
+        QVERIFY2(std::fabs(back - x) <= unit, (shown + " <- " + Sig15(x)).c_str());
     }
 
     void leadingNumberAgreesWithReference()
