@@ -8,7 +8,10 @@ int main(int argc, char *argv[])
 {
     QApplication app(argc, argv);
     forms::SetUpApplication();
-    QApplication::setWindowIcon(QIcon(QStringLiteral(":/icon.png")));
+    // The program icon is the main window's own (Form1 sets it); the tool
+    // windows show none. The desktop entry of that name carries the icon for
+    // the desktop's launcher and taskbar.
+    QGuiApplication::setDesktopFileName(QStringLiteral("velmaris"));
 
     QTranslator qtTranslator;
     InstallQtTranslation(qtTranslator, QLocale::system());

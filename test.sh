@@ -8,7 +8,4 @@ cmake -S . -B "$build_dir" -DCMAKE_BUILD_TYPE=RelWithDebInfo ${CMAKE_ARGS:-} >/d
 cmake --build "$build_dir" -j "$(nproc)"
 cd "$build_dir"
 export QT_QPA_PLATFORM=offscreen
-set +e
-ctest --output-on-failure -j "$(nproc)"
-status=$?
-exit $status
+exec ctest --output-on-failure -j "$(nproc)"

@@ -5,6 +5,7 @@
 #include "forms/Twips.h"
 
 #include <QCloseEvent>
+#include <QIcon>
 #include <QKeyEvent>
 #include <QPainter>
 #include <algorithm>
@@ -20,6 +21,9 @@ Form::Form(QWidget *parent) : QDialog(parent ? parent : owner_.data())
     setAutoFillBackground(true);
     setSizeGripEnabled(false);
     SetFrame(Frame::Tool);
+    // An empty icon of its own, so that the window shows no icon rather than
+    // its owner's (the main window's program icon).
+    setWindowIcon(QIcon());
 }
 
 Form::~Form()

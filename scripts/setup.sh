@@ -1,8 +1,10 @@
 #!/usr/bin/env bash
-# Installs the Debian packages that the build needs, if any is missing.
+# Installs the Debian packages that the build needs, and those named as
+# arguments (tools of the CI), if any is missing.
 set -euo pipefail
 
-packages=(qt6-base-dev qt6-translations-l10n fonts-liberation2 cmake g++)
+# qt6-wayland: the platform plugin for a Wayland desktop (libqt6gui6 brings the X11 one).
+packages=(qt6-base-dev qt6-wayland qt6-translations-l10n fonts-liberation2 cmake g++ "$@")
 
 missing=()
 for p in "${packages[@]}"; do

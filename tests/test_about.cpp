@@ -19,27 +19,17 @@ namespace
 {
 
 // Runs every advertisement that opens while it lives through its seven steps,
-// counting the openings. It polls from the event loop, so it also reaches an
-// advertisement opened inside a handler that waits for it.
-class AdvertRunner : public QObject
+// counting the openings; it also reaches an advertisement opened inside a
+// handler that waits for it.
+class AdvertRunner
 {
   public:
     int opened = 0;
     bool openerClosedAtLoad = true;
 
-    AdvertRunner()
-    {
-        timer_.setInterval(2);
-        connect(&timer_, &QTimer::timeout, this, [this] { Poll(); });
-        timer_.start();
-    }
-
   private:
-    void Poll()
+    void Run(MyMind *ad)
     {
-        auto *ad = qobject_cast<MyMind *>(QApplication::activeModalWidget());
-        if (!ad || ad->IsUnloaded())
-            return;
         ++opened;
         for (QWidget *w : QApplication::topLevelWidgets())
             if (auto *about = qobject_cast<About *>(w))
@@ -48,7 +38,8 @@ class AdvertRunner : public QObject
         for (int i = 0; i < 7; ++i)
             ad->Timer2_Timer();
     }
-    QTimer timer_;
+    testhelpers::ModalWatch watch_{[this](QWidget *w) { Run(static_cast<MyMind *>(w)); },
+                                   testhelpers::Of<MyMind>};
 };
 
 void ResetModel()
@@ -94,10 +85,7 @@ Places PlacesOf(About &w)
             {"Label13", w.Label13}};
 }
 
-int StackIndex(QWidget *w)
-{
-    return static_cast<int>(w->parentWidget()->children().indexOf(w));
-}
+using testhelpers::StackIndex;
 
 } // namespace
 

@@ -52,25 +52,30 @@ double Shown(const forms::Label *label)
 class WarningWatch
 {
   public:
-    WarningWatch()
-    {
-        timer_.setInterval(2);
-        QObject::connect(&timer_, &QTimer::timeout, [this] {
-            auto *w = dynamic_cast<WarningBox *>(QApplication::activeModalWidget());
-            if (!w || !w->isVisible() || w->IsUnloaded())
-                return;
-            seen << (dynamic_cast<Err_U *>(w) ? "Err_U" : "Err_Uz");
-            QTest::mouseClick(w->Command1, Qt::LeftButton);
-        });
-        timer_.start();
-    }
     QStringList seen;
 
   private:
-    QTimer timer_;
+    void Close(WarningBox *w)
+    {
+        seen << (dynamic_cast<Err_U *>(w) ? "Err_U" : "Err_Uz");
+        QTest::mouseClick(w->Command1, Qt::LeftButton);
+    }
+    testhelpers::ModalWatch watch_{[this](QWidget *w) { Close(static_cast<WarningBox *>(w)); },
+                                   testhelpers::Of<WarningBox>};
 };
 
 constexpr float kJustBelowOne = 0.99999994f;
+
+// Where the tests take hold of the movable parts in their layout places:
+// pointer positions over the panel, in twips relative to Image1.
+struct GrabPoint {
+    float X, Y;
+};
+// The short-circuit lever's middle column, and a row inside the lever while
+// it is off.
+constexpr GrabPoint kShortLever{4890, 5400};
+// The middle of the rheostat knob in its start place.
+constexpr GrabPoint kKnob{8962, 5400};
 
 } // namespace
 
@@ -96,8 +101,7 @@ class TestBench : public QObject
         QCOMPARE(s->Image3[0]->Pixmap().size(), QSize(18, 9));
         QCOMPARE(s->Image1->Pixmap().size(), QSize(706, 425));
         // Stacking from the back: the panel, then levers and knob, labels, marks, button, box.
-        const QObjectList kids = s->children();
-        auto at = [&](QObject *o) { return kids.indexOf(o); };
+        const auto at = testhelpers::StackIndex;
         QVERIFY(at(s->Image1) < at(s->Line2));
         QVERIFY(at(s->Line1) < at(s->Image2));
         QVERIFY(at(s->Image3[1]) < at(s->Label10));
@@ -317,14 +321,14 @@ class TestBench : public QObject
     {
         {
             auto s = LoadedBench();
-            s->Image1_MouseMove(1, 0, 4890, 5450); // grab the short-circuit lever
+            s->Image1_MouseMove(1, 0, kShortLever.X, 5450); // grab the short-circuit lever
             QCOMPARE(Stend::V.LeverDragged[0], True);
         }
         auto s = LoadedBench();
         QCOMPARE(Stend::V.LeverDragged[0], True);
         QCOMPARE(Stend::V.ShortLeverTop, 5738);
         // Still dragged: the next move inside the band moves it.
-        s->Image1_MouseMove(1, 0, 4890, 5205);
+        s->Image1_MouseMove(1, 0, kShortLever.X, 5205);
         QCOMPARE(Stend::V.ShortLeverTop, 5498);
     }
 
@@ -389,13 +393,13 @@ class TestBench : public QObject
         QFETCH(float, Y);
         QFETCH(int, top);
         auto s = LoadedBench();
-        s->Image1_MouseMove(1, 0, 4890, 5400); // grab at the layout place
+        s->Image1_MouseMove(1, 0, kShortLever.X, kShortLever.Y); // grab at the layout place
         QCOMPARE(Stend::V.LeverDragged[0], True);
-        s->Image1_MouseMove(1, 0, 4890, Y);
+        s->Image1_MouseMove(1, 0, kShortLever.X, Y);
         QCOMPARE(int(Stend::V.ShortLeverTop), top);
         QCOMPARE(s->Image3[0]->Top(), float(top));
         QCOMPARE(Params.Mode, ModeNoLoad); // nothing selected while dragging
-        s->Image1_MouseUp(1, 0, 4890, Y);
+        s->Image1_MouseUp(1, 0, kShortLever.X, Y);
         QTEST(int(Stend::V.ShortLeverTop), "snapped");
         QCOMPARE(s->Image3[0]->Top(), float(Stend::V.ShortLeverTop));
         QTEST(int(Params.Mode), "mode");
@@ -409,13 +413,13 @@ class TestBench : public QObject
         QTest::addColumn<float>("X");
         QTest::addColumn<float>("Y");
         QTest::addColumn<bool>("grabbed");
-        QTest::newRow("left inside") << short(1) << 4890.f << 5400.f << true;
-        QTest::newRow("no button") << short(0) << 4890.f << 5400.f << false;
-        QTest::newRow("right") << short(2) << 4890.f << 5400.f << false;
-        QTest::newRow("left and right") << short(3) << 4890.f << 5400.f << false;
-        QTest::newRow("left edge") << short(1) << 4755.f << 5400.f << false;
-        QTest::newRow("top edge") << short(1) << 4890.f << 5380.f << false;
-        QTest::newRow("bottom edge") << short(1) << 4890.f << 5515.f << false;
+        QTest::newRow("left inside") << short(1) << kShortLever.X << kShortLever.Y << true;
+        QTest::newRow("no button") << short(0) << kShortLever.X << kShortLever.Y << false;
+        QTest::newRow("right") << short(2) << kShortLever.X << kShortLever.Y << false;
+        QTest::newRow("left and right") << short(3) << kShortLever.X << kShortLever.Y << false;
+        QTest::newRow("left edge") << short(1) << 4755.f << kShortLever.Y << false;
+        QTest::newRow("top edge") << short(1) << kShortLever.X << 5380.f << false;
+        QTest::newRow("bottom edge") << short(1) << kShortLever.X << 5515.f << false;
     }
     void grabNeedsTheLeftButtonAloneStrictlyInside()
     {
@@ -470,7 +474,7 @@ class TestBench : public QObject
         auto s = LoadedBench();
         Params.U1 = 100;
         const auto draws = testing::RndDraws();
-        s->Image1_MouseUp(1, 0, 4890, 5400);
+        s->Image1_MouseUp(1, 0, kShortLever.X, kShortLever.Y);
         QCOMPARE(Params.U1, 100.0);
         QCOMPARE(testing::RndDraws(), draws);
         QVERIFY(!s->Line5->Visible());
@@ -516,7 +520,7 @@ class TestBench : public QObject
     void keepAreaEdgeNeitherMovesNorDrops()
     {
         auto s = LoadedBench();
-        s->Image1_MouseMove(1, 0, 4890, 5400); // grabs and moves: round(5692.5)
+        s->Image1_MouseMove(1, 0, kShortLever.X, kShortLever.Y); // grabs and moves: round(5692.5)
         QCOMPARE(Stend::V.ShortLeverTop, 5692);
         s->Image1_MouseMove(1, 0, 4755, 5300);
         QCOMPARE(Stend::V.LeverDragged[0], True);
@@ -530,7 +534,7 @@ class TestBench : public QObject
         Stend::V.ShortLeverTop = Stend::kLeverOn;
         s->Image3[0]->SetTop(Stend::kLeverOn);
         Params.U1 = 10;
-        s->Image1_MouseMove(1, 0, 4890, 5160); // on the lever's upper part, above the band
+        s->Image1_MouseMove(1, 0, kShortLever.X, 5160); // on the lever's upper part, above the band
         QCOMPARE(Stend::V.LeverDragged[0], False);
         QCOMPARE(Stend::V.ShortLeverTop, 5498);
         QCOMPARE(Params.Mode, ModeShortCircuit);
@@ -541,7 +545,7 @@ class TestBench : public QObject
     {
         auto s = LoadedBench();
         Stend::V.LeverDragged = {True, True};
-        s->Image1_MouseMove(1, 0, 4890, 5300);
+        s->Image1_MouseMove(1, 0, kShortLever.X, 5300);
         QCOMPARE(Stend::V.ShortLeverTop, 5592); // 5592.5, a tie to the even one
         QCOMPARE(Stend::V.LoadLeverTop, 5738);
     }
@@ -568,9 +572,9 @@ class TestBench : public QObject
         QFETCH(double, Rh);
         auto s = LoadedBench();
         const auto draws = testing::RndDraws();
-        s->Image1_MouseMove(1, 0, 8962, 5400); // grab at the layout place
+        s->Image1_MouseMove(1, 0, kKnob.X, kKnob.Y); // grab at the layout place
         QCOMPARE(Stend::V.KnobDragged, True);
-        s->Image1_MouseMove(1, 0, X, 5400);
+        s->Image1_MouseMove(1, 0, X, kKnob.Y);
         QCOMPARE(int(Stend::V.KnobX), knobX);
         QVERIFY(std::fabs(Params.Rh - Rh) < 1e-6);
         QTEST(s->Label9->Caption(), "text");
@@ -583,9 +587,9 @@ class TestBench : public QObject
     void knobStopsAtTheEndsAndLeavesTheBand()
     {
         auto s = LoadedBench();
-        s->Image1_MouseMove(1, 0, 8962, 5400);
-        s->Image1_MouseMove(1, 0, 8000, 5400);
-        s->Image1_MouseMove(1, 0, 7800, 5400); // the end itself lies outside the travel
+        s->Image1_MouseMove(1, 0, kKnob.X, kKnob.Y);
+        s->Image1_MouseMove(1, 0, 8000, kKnob.Y);
+        s->Image1_MouseMove(1, 0, 7800, kKnob.Y); // the end itself lies outside the travel
         QCOMPARE(Stend::V.KnobX, 8000);
         QCOMPARE(Stend::V.KnobDragged, True);
         s->Image1_MouseMove(1, 0, 8100, 5580); // the band's edge keeps the drag
@@ -593,10 +597,10 @@ class TestBench : public QObject
         QCOMPARE(Stend::V.KnobX, 8000);
         s->Image1_MouseMove(1, 0, 8100, 5581);
         QCOMPARE(Stend::V.KnobDragged, False);
-        s->Image1_MouseMove(1, 0, 8200, 5400); // outside the knob's grab rectangle now
+        s->Image1_MouseMove(1, 0, 8200, kKnob.Y); // outside the knob's grab rectangle now
         QCOMPARE(Stend::V.KnobX, 8000);
         Params.U1 = 10;
-        s->Image1_MouseUp(1, 0, 8200, 5400);
+        s->Image1_MouseUp(1, 0, 8200, kKnob.Y);
         QCOMPARE(Params.U1, 10.0);
     }
 
@@ -605,9 +609,9 @@ class TestBench : public QObject
         auto s = LoadedBench();
         s->SetMode(ModeLoad);
         const auto draws = testing::RndDraws();
-        s->Image1_MouseMove(1, 0, 8962, 5400);
+        s->Image1_MouseMove(1, 0, kKnob.X, kKnob.Y);
         QCOMPARE(testing::RndDraws(), draws + 6);
-        s->Image1_MouseMove(1, 0, 8400, 5400);
+        s->Image1_MouseMove(1, 0, 8400, kKnob.Y);
         QCOMPARE(testing::RndDraws(), draws + 12);
     }
 

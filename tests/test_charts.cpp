@@ -37,11 +37,7 @@ QStringList Captions(std::initializer_list<const forms::Label *> labels)
     return out;
 }
 
-// The stacking position of a control among its window's children (0 at the back).
-int Depth(const QWidget *w)
-{
-    return static_cast<int>(w->parentWidget()->children().indexOf(const_cast<QWidget *>(w)));
-}
+using testhelpers::StackIndex;
 
 // Whether a pixel of the given colour lies within one pixel of (x, y) twips.
 bool ColorNear(const QImage &image, double x, double y, QRgb color)
@@ -84,16 +80,10 @@ void ChartKindRows()
 }
 
 // Runs `act` on the first modal window that is not the wait box.
-void WhenChartModal(std::function<void(QWidget *)> act, QWidget *except = nullptr)
+void WhenChartModal(testhelpers::ModalAction act)
 {
-    testhelpers::WhenModal(
-        [act](QWidget *w) {
-            if (qobject_cast<Chrct_Wait *>(w))
-                WhenChartModal(act, w);
-            else
-                act(w);
-        },
-        except);
+    testhelpers::WhenModal(std::move(act),
+                           [](QWidget *w) { return !qobject_cast<Chrct_Wait *>(w); });
 }
 
 } // namespace
@@ -140,10 +130,11 @@ class TestCharts : public QObject
         QCOMPARE(QLineF(w.Line4->X1(), w.Line4->Y1(), w.Line4->X2(), w.Line4->Y2()),
                  QLineF(4080, 0, 4080, 1320));
         // Lines over both rectangles, the bar over the trough, all over the text.
-        QVERIFY(Depth(w.Label1) < Depth(w.Shape1));
-        QVERIFY(Depth(w.Shape1) < Depth(w.Shape2));
+        QVERIFY(StackIndex(w.Label1) < StackIndex(w.Shape1));
+        QVERIFY(StackIndex(w.Shape1) < StackIndex(w.Shape2));
         for (const QWidget *line : {w.Line1, w.Line2, w.Line3, w.Line4, w.Line5, w.Line6, w.Line7})
-            QVERIFY(Depth(w.Shape2) < Depth(line) && Depth(line) < Depth(w.Line8));
+            QVERIFY(StackIndex(w.Shape2) < StackIndex(line) &&
+                    StackIndex(line) < StackIndex(w.Line8));
         QCOMPARE(w.Timer1->Interval(), 1);
         QVERIFY(w.Timer1->Enabled());
     }
@@ -296,9 +287,10 @@ class TestCharts : public QObject
             c.Label30,    c.Label32[0], c.Label3[1], c.Line1[0],   c.Line19[0], c.Label32[5],
             c.Label26[1], c.Label32[7], c.Label3[3], c.Label32[8], c.Command1};
         for (int n = 1; n < order.size(); ++n)
-            QVERIFY2(Depth(order[n - 1]) < Depth(order[n]), qPrintable(QString::number(n)));
-        QCOMPARE(Depth(c.Shape1), 0);
-        QCOMPARE(Depth(c.Command1), c.children().size() - 1);
+            QVERIFY2(StackIndex(order[n - 1]) < StackIndex(order[n]),
+                     qPrintable(QString::number(n)));
+        QCOMPARE(StackIndex(c.Shape1), 0);
+        QCOMPARE(StackIndex(c.Command1), c.children().size() - 1);
     }
 
     void externalLayout()
@@ -326,10 +318,10 @@ class TestCharts : public QObject
         QCOMPARE(c.Line13[1]->X1(), 1080.0f);
         QCOMPARE(c.Line18[1]->Color(), QColor(0, 0, 255));
         QCOMPARE(c.Line25->Color(), QColor(255, 0, 0));
-        QCOMPARE(Depth(c.Shape1), 0);
-        QVERIFY(Depth(c.Label28[1]) < Depth(c.Label32[0]));
-        QVERIFY(Depth(c.Label34) < Depth(c.Label3[2]));
-        QCOMPARE(Depth(c.Command1), c.children().size() - 1);
+        QCOMPARE(StackIndex(c.Shape1), 0);
+        QVERIFY(StackIndex(c.Label28[1]) < StackIndex(c.Label32[0]));
+        QVERIFY(StackIndex(c.Label34) < StackIndex(c.Label3[2]));
+        QCOMPARE(StackIndex(c.Command1), c.children().size() - 1);
     }
 
     // The letter of a centred axis title starts left of its subscript, with

@@ -68,19 +68,16 @@ struct ShownBox {
 ShownBox RunAnsweringBox(const std::function<void()> &action)
 {
     ShownBox shown;
-    QTimer poll;
-    poll.setInterval(5);
-    QObject::connect(&poll, &QTimer::timeout, [&] {
-        auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
-        if (!box || !box->isVisible())
-            return;
-        shown.appeared = true;
-        shown.icon = box->icon();
-        shown.title = box->windowTitle();
-        shown.text = box->text();
-        box->button(QMessageBox::Ok)->click();
-    });
-    poll.start();
+    const testhelpers::ModalWatch watch(
+        [&](QWidget *w) {
+            auto *box = static_cast<QMessageBox *>(w);
+            shown.appeared = true;
+            shown.icon = box->icon();
+            shown.title = box->windowTitle();
+            shown.text = box->text();
+            box->button(QMessageBox::Ok)->click();
+        },
+        testhelpers::Of<QMessageBox>);
     action();
     return shown;
 }

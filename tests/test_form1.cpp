@@ -8,6 +8,8 @@
 #include <QMessageBox>
 #include <QPushButton>
 #include <QTest>
+#include <QWindow>
+#include <map>
 
 using namespace Module1;
 
@@ -60,6 +62,51 @@ class TestForm1 : public QObject
                              qPrintable(QString("pixel %1, %2").arg(x).arg(y)));
             }
         QVERIFY(blues > greens && greens > 0);
+    }
+
+    // The program icon is the main window's own: a window opened from the
+    // menu (placed over the main window) shows no icon, neither as a widget
+    // nor on its native window.
+    void onlyTheMainWindowShowsTheIcon_data()
+    {
+        QTest::addColumn<QString>("command");
+        for (const char *command : {"mnuKonst", "smnuSel", "smnuTECH", "mnuHarak", "mnuAbout"})
+            QTest::newRow(command) << command;
+    }
+    void onlyTheMainWindowShowsTheIcon()
+    {
+        QFETCH(QString, command);
+        Form1 form;
+        form.Form_Load();
+        form.show();
+        testhelpers::Settle();
+        const auto argb = [](const QIcon &icon) {
+            return icon.pixmap(32, 32).toImage().convertToFormat(QImage::Format_ARGB32);
+        };
+        const QImage globe = QImage(":/icon.png").convertToFormat(QImage::Format_ARGB32);
+        QCOMPARE(argb(form.windowIcon()), globe);
+        QCOMPARE(argb(form.windowHandle()->icon()), globe);
+        QString opened;
+        bool ownIcon = true, nativeIcon = true, overMain = false;
+        testhelpers::WhenModal([&](QWidget *w) {
+            opened = w->metaObject()->className();
+            overMain = w->parentWidget() == &form;
+            ownIcon = !w->windowIcon().isNull();
+            nativeIcon = !w->windowHandle()->icon().isNull();
+            w->close();
+        });
+        const std::map<QString, void (Form1::*)()> commands = {
+            {"mnuKonst", &Form1::mnuKonst_Click},
+            {"smnuSel", &Form1::smnuSel_Click},
+            {"smnuTECH", &Form1::smnuTECH_Click},
+            {"mnuHarak", &Form1::mnuHarak_Click},
+            {"mnuAbout", &Form1::mnuAbout_Click}};
+        (form.*commands.at(command))();
+        QVERIFY(!opened.isEmpty());
+        QVERIFY(overMain);
+        QVERIFY2(!ownIcon, qPrintable(opened));
+        QVERIFY2(!nativeIcon, qPrintable(opened));
+        QCOMPARE(argb(form.windowIcon()), globe);
     }
 
     void menuStructure()

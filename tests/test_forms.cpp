@@ -5,7 +5,6 @@
 #include "forms/Twips.h"
 #include "helpers.h"
 
-#include <QKeyEvent>
 #include <QTest>
 #include <vector>
 
@@ -88,7 +87,7 @@ class TestForms : public QObject
                 journal.push_back("inner shown");
                 static_cast<Form *>(w)->Unload();
             },
-            &outer);
+            [&](QWidget *w) { return w != &outer; });
         outer.ShowModal();
         journal.push_back("outer returned");
         QCOMPARE(outer.ticks, 1); // the unloaded window's timer never ticks again

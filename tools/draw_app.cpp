@@ -413,63 +413,6 @@ double Fbm(double x, double y, int seed)
     return sum;
 }
 
-// Median-cut reduction to at most `count` colours.
-QImage ToPalette(const QImage &source, int count)
-{
-    struct Box {
-        std::vector<QRgb> colours;
-    };
-    std::vector<QRgb> all;
-    for (int y = 0; y < source.height(); ++y)
-        for (int x = 0; x < source.width(); ++x)
-            all.push_back(source.pixel(x, y) | 0xff000000u);
-    std::vector<Box> boxes{Box{all}};
-    const auto channel = [](QRgb c, int ch) {
-        return ch == 0 ? qRed(c) : ch == 1 ? qGreen(c) : qBlue(c);
-    };
-    while (static_cast<int>(boxes.size()) < count) {
-        int best = -1, bestRange = 0, bestChannel = 0;
-        for (int i = 0; i < static_cast<int>(boxes.size()); ++i) {
-            for (int ch = 0; ch < 3; ++ch) {
-                int lo = 255, hi = 0;
-                for (QRgb c : boxes[i].colours) {
-                    lo = std::min(lo, channel(c, ch));
-                    hi = std::max(hi, channel(c, ch));
-                }
-                if (hi - lo > bestRange) {
-                    bestRange = hi - lo;
-                    best = i;
-                    bestChannel = ch;
-                }
-            }
-        }
-        if (best < 0)
-            break;
-        std::vector<QRgb> &v = boxes[best].colours;
-        std::sort(v.begin(), v.end(), [&](QRgb a, QRgb b) {
-            return channel(a, bestChannel) < channel(b, bestChannel);
-        });
-        Box upper{std::vector<QRgb>(v.begin() + v.size() / 2, v.end())};
-        v.resize(v.size() / 2);
-        boxes.push_back(std::move(upper));
-    }
-    QList<QRgb> table;
-    for (const Box &b : boxes) {
-        double r = 0, g = 0, bl = 0;
-        for (QRgb c : b.colours) {
-            r += qRed(c);
-            g += qGreen(c);
-            bl += qBlue(c);
-        }
-        const double n = static_cast<double>(b.colours.size());
-        const auto mean = [n](double total) { return static_cast<int>(std::lround(total / n)); };
-        table.append(qRgb(mean(r), mean(g), mean(bl)));
-    }
-    // Each pixel takes the nearest colour of the table.
-    return source.convertToFormat(QImage::Format_Indexed8, table,
-                                  Qt::ThresholdDither | Qt::AvoidDither);
-}
-
 QImage DrawBanner()
 {
     const int w = 480, h = 203;
@@ -511,7 +454,7 @@ QImage DrawBanner()
             image.setPixel(x, y, qRgb(out[0], out[1], out[2]));
         }
     }
-    return ToPalette(image, 227);
+    return ToPalette(image, MedianCutPalette(image, 227));
 }
 
 // ---- Corner dots (7 x 7) ----------------------------------------------------

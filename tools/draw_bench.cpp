@@ -7,7 +7,6 @@
 #include <QFont>
 #include <QFontMetrics>
 #include <QPainter>
-#include <QPainterPath>
 #include <QPolygon>
 #include <cstring>
 #include <initializer_list>
@@ -430,18 +429,6 @@ QImage Panel()
     return img;
 }
 
-// A palette picture holding exactly the colours used.
-QImage ToPalette256(const QImage &rgb)
-{
-    QImage out =
-        rgb.convertToFormat(QImage::Format_Indexed8, Qt::ThresholdDither | Qt::AvoidDither);
-    QList<QRgb> table = out.colorTable();
-    while (table.size() < 256)
-        table.append(qRgb(0, 0, 0));
-    out.setColorTable(table);
-    return out;
-}
-
 QImage Lever()
 {
     QImage img(18, 9, QImage::Format_RGB888);
@@ -513,14 +500,15 @@ QImage Knob()
     for (int y = 19; y <= 23; ++y)
         for (int x = stemFrom[y - 19]; x <= 18 - stemFrom[y - 19]; ++x)
             img.setPixel(x, y, stem[y >= 21][(x + y) % 2]);
-    return ToPalette256(img);
+    return ToPalette(img, UsedColours(img));
 }
 
 } // namespace
 
 void DrawBenchPictures(const QString &dir)
 {
-    SavePicture(ToPalette256(Panel()), dir, QStringLiteral("panel.png"));
+    const QImage panel = Panel();
+    SavePicture(ToPalette(panel, UsedColours(panel)), dir, QStringLiteral("panel.png"));
     SavePicture(Lever(), dir, QStringLiteral("lever.png"));
     SavePicture(Knob(), dir, QStringLiteral("knob.png"));
 }

@@ -71,5 +71,5 @@ void DrawIcon(const QString &dir)
         pending << at + QPoint(1, 0) << at - QPoint(1, 0) << at + QPoint(0, 1) << at - QPoint(0, 1);
     }
 
-    SavePicture(ToPalette16(image), dir, QStringLiteral("icon.png"));
+    SavePicture(ToPalette(image, StandardPalette16()), dir, QStringLiteral("icon.png"));
 }

@@ -4,54 +4,7 @@
 
 #include <QApplication>
 #include <QDir>
-#include <QFont>
-#include <QPainter>
 #include <cstdio>
-
-void ShowForScreen(QWidget *window)
-{
-    window->show();
-    for (int i = 0; i < 5; ++i)
-        QApplication::processEvents();
-}
-
-void SaveScreenImage(const QImage &client, const QString &caption, const QString &dir,
-                     const QString &name, bool closeButton)
-{
-    // A window without a title bar gets only the one-pixel frame.
-    const int strip = caption.isNull() ? 1 : 22;
-    QImage image(client.width() + 2, client.height() + strip + 1, QImage::Format_RGB32);
-    image.fill(QColor(120, 120, 120));
-    QPainter p(&image);
-    if (!caption.isNull()) {
-        p.fillRect(QRect(1, 1, client.width(), strip - 1), QColor(10, 36, 106));
-        p.setPen(Qt::white);
-        QFont f = QApplication::font();
-        f.setBold(true);
-        p.setFont(f);
-        p.drawText(QRect(6, 1, client.width() - 30, strip - 1), Qt::AlignVCenter | Qt::AlignLeft,
-                   caption);
-        if (closeButton)
-            p.drawText(QRect(client.width() - 20, 1, 18, strip - 1), Qt::AlignCenter,
-                       QStringLiteral("×"));
-    }
-    p.drawImage(1, strip, client);
-    p.end();
-    const QString path = QDir(dir).filePath(name);
-    if (!image.save(path))
-        std::fprintf(stderr, "cannot write %s\n", qPrintable(path));
-    else
-        std::printf("%s\n", qPrintable(path));
-}
-
-void SaveScreen(QWidget *window, const QString &dir, const QString &name)
-{
-    const bool framed = !(window->windowFlags() & Qt::FramelessWindowHint);
-    const bool closable = (window->windowFlags() & Qt::WindowCloseButtonHint) ||
-                          !(window->windowFlags() & Qt::CustomizeWindowHint);
-    SaveScreenImage(window->grab().toImage(), framed ? window->windowTitle() : QString(), dir, name,
-                    closable);
-}
 
 int main(int argc, char *argv[])
 {
