@@ -1,39 +1,20 @@
 #include "charts/ChartCommon.h"
 
 #include "charts/Chrct_Wait.h"
+#include "forms/Locale.h"
 #include "forms/Twips.h"
 #include "model/Module1.h"
 
 #include <QFontMetricsF>
-#include <QLocale>
 #include <QPainter>
 #include <cmath>
 
 namespace charts
 {
 
-namespace
-{
-std::optional<char32_t> separator_;
-}
-
-void SetDecimalSeparator(std::optional<char32_t> separator)
-{
-    separator_ = separator;
-}
-
-char32_t DecimalSeparator()
-{
-    if (separator_)
-        return *separator_;
-    const QString point = QLocale().decimalPoint();
-    const auto ucs4 = point.toUcs4();
-    return ucs4.isEmpty() ? U'.' : ucs4.front();
-}
-
 QString AxisText(double v)
 {
-    return QString::fromStdString(Module1::LocaleNumText(v, DecimalSeparator()));
+    return QString::fromStdString(Module1::LocaleNumText(v, forms::DecimalSeparator()));
 }
 
 void WriteScale(double scale, std::initializer_list<forms::Label *> labels,

@@ -7,7 +7,6 @@
 #include <QColor>
 #include <QString>
 #include <initializer_list>
-#include <optional>
 #include <vector>
 
 namespace forms
@@ -20,12 +19,7 @@ class QPainter;
 namespace charts
 {
 
-// The decimal separator of the axis labels: the system locale's, unless
-// one has been set (tests set ',' and '.'); nullopt goes back to the locale's.
-void SetDecimalSeparator(std::optional<char32_t> separator);
-char32_t DecimalSeparator();
-
-// An axis label: the locale number text of v.
+// An axis label: the locale number text of v, with the user's decimal separator.
 QString AxisText(double v);
 
 // Writes the labels of one axis in the order given, each with the text of

@@ -10,6 +10,7 @@
 #include "model/Module1.h"
 
 #include <QFontMetricsF>
+#include <QLocale>
 #include <QTest>
 #include <cmath>
 #include <limits>
@@ -102,12 +103,13 @@ class TestCharts : public QObject
 {
     Q_OBJECT
   private slots:
+    void initTestCase() { userLocale_ = QLocale(); }
     void init()
     {
         ResetModel();
-        charts::SetDecimalSeparator(U'.');
+        QLocale::setDefault(QLocale::c());
     }
-    void cleanup() { charts::SetDecimalSeparator(std::nullopt); }
+    void cleanup() { QLocale::setDefault(userLocale_); }
 
     void waitBoxLayout()
     {
@@ -408,7 +410,7 @@ class TestCharts : public QObject
         QFETCH(QStringList, factors);
         Params.U1h = U1h;
         Params.uk = uk;
-        charts::SetDecimalSeparator(separator);
+        QLocale::setDefault(separator == ',' ? QLocale(QLocale::Russian) : QLocale::c());
         const auto chart = LoadedTwin(shortCircuit);
         const charts::VoltageChart &c = *chart;
         QCOMPARE(Captions({c.Label13, c.Label12, c.Label11, c.Label10, c.Label9, c.Label8, c.Label7,
@@ -561,7 +563,7 @@ class TestCharts : public QObject
         QFETCH(QStringList, amps);
         QFETCH(QStringList, volts);
         Params.I2h = I2h;
-        charts::SetDecimalSeparator(separator);
+        QLocale::setDefault(separator == ',' ? QLocale(QLocale::Russian) : QLocale::c());
         V_Chrct c;
         c.Form_Load();
         QCOMPARE(Captions({c.Label18, c.Label17, c.Label16, c.Label15, c.Label14, c.Label13,
@@ -726,6 +728,9 @@ class TestCharts : public QObject
             QCOMPARE(QApplication::activeWindow(), &form);
         }
     }
+
+  private:
+    QLocale userLocale_;
 };
 
 QTEST_MAIN(TestCharts)

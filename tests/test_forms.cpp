@@ -2,10 +2,12 @@
 // from inside a window nested in its opening, keys, fonts and hit-testing.
 #include "forms/Controls.h"
 #include "forms/Form.h"
+#include "forms/Locale.h"
 #include "forms/Twips.h"
 #include "helpers.h"
 
 #include <QKeyEvent>
+#include <QLocale>
 #include <QTest>
 #include <vector>
 
@@ -98,6 +100,26 @@ class TestForms : public QObject
         QCOMPARE(journal, expected);
         testhelpers::Settle();
         QCOMPARE(outer.ticks, 1);
+    }
+
+    void decimalSeparatorFollowsTheDefaultLocale_data()
+    {
+        QTest::addColumn<QLocale>("locale");
+        QTest::addColumn<uint>("separator");
+        QTest::newRow("C") << QLocale::c() << uint('.');
+        QTest::newRow("Russian") << QLocale(QLocale::Russian, QLocale::Russia) << uint(',');
+        QTest::newRow("German") << QLocale(QLocale::German, QLocale::Germany) << uint(',');
+        QTest::newRow("English") << QLocale(QLocale::English, QLocale::UnitedStates) << uint('.');
+    }
+    void decimalSeparatorFollowsTheDefaultLocale()
+    {
+        QFETCH(QLocale, locale);
+        QFETCH(uint, separator);
+        const QLocale before;
+        QLocale::setDefault(locale);
+        const char32_t shown = DecimalSeparator();
+        QLocale::setDefault(before);
+        QCOMPARE(uint(shown), separator);
     }
 
     void unloadBeforeShowSkipsTheModalLoop()
