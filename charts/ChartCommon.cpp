@@ -7,6 +7,7 @@
 
 #include <QFontMetricsF>
 #include <QPainter>
+#include <algorithm>
 #include <cmath>
 
 namespace charts
@@ -72,8 +73,15 @@ Plotter::Plotter(QPainter &painter, const forms::Form &form, Trace &trace)
 
 void Plotter::SetColor(const QColor &color)
 {
-    color_ = color.rgb();
-    painter_.setPen(QPen(color, 1));
+    const QRgb rgb = color.rgb();
+    if (rgb == color_ && !pens_.empty())
+        return;
+    color_ = rgb;
+    auto pen = std::find_if(pens_.begin(), pens_.end(),
+                            [rgb](const QPen &p) { return p.color().rgb() == rgb; });
+    if (pen == pens_.end())
+        pen = pens_.insert(pens_.end(), QPen(color, 1));
+    painter_.setPen(*pen);
 }
 
 void Plotter::Segment(double x1, double y1, double x2, double y2)

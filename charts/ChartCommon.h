@@ -5,6 +5,7 @@
 #include "forms/Controls.h"
 
 #include <QColor>
+#include <QPen>
 #include <QString>
 #include <initializer_list>
 #include <vector>
@@ -69,6 +70,8 @@ class Plotter
     QPainter &painter_;
     Trace &trace_;
     QRgb color_ = 0;
+    // One pen per colour, built the first time the colour is asked for.
+    std::vector<QPen> pens_;
     float right_, bottom_;
 };
 
