@@ -36,18 +36,6 @@ const forms::FontSpec kSubscriptFont{
 const forms::FontSpec kButtonFont{
     .name = QStringLiteral("MS Sans Serif"), .size = 12, .bold = true};
 
-forms::Label *ChartLabel(QWidget *window, float left, float top, float width, float height,
-                         const forms::FontSpec &font, forms::Align align, const QString &text,
-                         bool transparent)
-{
-    auto *l = new forms::Label(window, left, top, width, height, text);
-    l->SetFont(font);
-    l->SetAlignment(align);
-    l->SetBackColor(kChartGrey);
-    l->SetTransparent(transparent);
-    return l;
-}
-
 void WidenBlanksToFill(forms::Label *title)
 {
     QFont font = title->font();

@@ -32,11 +32,6 @@ void WriteScale(double scale, std::initializer_list<forms::Label *> labels,
 extern const QColor kChartGrey;
 extern const forms::FontSpec kTickFont, kTitleFont, kSubscriptFont, kButtonFont;
 
-// A label of a chart window: grey background, opaque unless said otherwise.
-forms::Label *ChartLabel(QWidget *window, float left, float top, float width, float height,
-                         const forms::FontSpec &font, forms::Align align, const QString &text = {},
-                         bool transparent = false);
-
 // The blanks of a centred axis title leave the room its subscript takes, as
 // wide as the classic face drew them; the face shown here has narrower
 // blanks, which would set the letter right of its subscript. Widens the
