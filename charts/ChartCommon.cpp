@@ -1,6 +1,6 @@
 #include "charts/ChartCommon.h"
 
-#include "charts/Chrct_Wait.h"
+#include "forms/Form.h"
 #include "forms/Locale.h"
 #include "forms/Twips.h"
 #include "model/Module1.h"
@@ -86,18 +86,20 @@ void Plotter::Segment(double x1, double y1, double x2, double y2)
     painter_.drawLine(QPointF(ax / px, ay / px), QPointF(bx / px, by / px));
 }
 
-WaitBar::WaitBar(Trace &trace) : box_(Chrct_Wait::Current()), trace_(trace) {}
+WaitBar::WaitBar(const forms::Shape *trough, forms::Shape *bar, forms::Form *box)
+    : trough_(trough), bar_(bar), box_(box)
+{
+}
 
 float WaitBar::FullLength() const
 {
-    return box_ ? box_->Shape1->Width() : 3615.0f;
+    return trough_ ? trough_->Width() : 3615.0f;
 }
 
 void WaitBar::Set(float width)
 {
-    trace_.barWidths.push_back(width);
-    if (box_ && std::isfinite(width))
-        box_->Shape2->SetWidth(width);
+    if (bar_ && std::isfinite(width))
+        bar_->SetWidth(width);
 }
 
 void WaitBar::Close()

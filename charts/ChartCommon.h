@@ -14,7 +14,6 @@ namespace forms
 {
 class Form;
 }
-class Chrct_Wait;
 class QPainter;
 
 namespace charts
@@ -70,13 +69,17 @@ class Plotter
     float right_, bottom_;
 };
 
-// The wait box as a chart sees it; every call is harmless without one.
+// What a chart needs of the wait box that opened it: the trough, whose width
+// is the bar's full length, the bar, and the box itself to close. The wait
+// box hands it to the chart it opens; an empty one (a chart opened without a
+// wait box) makes every call harmless.
 class WaitBar
 {
   public:
-    WaitBar(Trace &trace);
+    WaitBar() = default;
+    WaitBar(const forms::Shape *trough, forms::Shape *bar, forms::Form *box);
     // The full length of the bar, read from the trough (its laid-out 3615
-    // twips when no wait box is open).
+    // twips without a wait box).
     float FullLength() const;
     // Sets the bar's width (a width that is not finite leaves it as it is).
     void Set(float width);
@@ -84,8 +87,9 @@ class WaitBar
     void Close();
 
   private:
-    Chrct_Wait *box_;
-    Trace &trace_;
+    const forms::Shape *trough_ = nullptr;
+    forms::Shape *bar_ = nullptr;
+    forms::Form *box_ = nullptr;
 };
 
 } // namespace charts

@@ -5,7 +5,9 @@
 namespace charts
 {
 
-ChartWindow::ChartWindow(const QString &caption, int width, int height, int left, int top)
+ChartWindow::ChartWindow(const QString &caption, int width, int height, int left, int top,
+                         WaitBar waitBox)
+    : waitBox_(waitBox)
 {
     SetCaption(caption);
     SetClientSize(width, height);
@@ -57,6 +59,12 @@ void ChartWindow::MakeOk(float left, float top)
     Command1 = new forms::CommandButton(this, left, top, 2055, 375, QStringLiteral("OK"));
     Command1->SetFont(kButtonFont);
     Command1->Click = [this] { Command1_Click(); };
+}
+
+void ChartWindow::SetBar(float width)
+{
+    Drawn.barWidths.push_back(width);
+    waitBox_.Set(width);
 }
 
 } // namespace charts

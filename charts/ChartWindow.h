@@ -1,6 +1,6 @@
 // The base of the three chart windows: a grey fixed window laid out in
-// twips, the helpers its layout is built with, the "OK" that closes it and
-// the record of what its last load drew.
+// twips, the helpers its layout is built with, the "OK" that closes it, the
+// wait box it was handed and the record of what its last load drew.
 #pragma once
 
 #include "charts/ChartCommon.h"
@@ -22,8 +22,9 @@ class ChartWindow : public forms::Form
     void Command1_Click();
 
   protected:
-    // Client size and place in twips.
-    ChartWindow(const QString &caption, int width, int height, int left, int top);
+    // Client size and place in twips; `waitBox` is the wait box that opens
+    // the chart (empty when there is none).
+    ChartWindow(const QString &caption, int width, int height, int left, int top, WaitBar waitBox);
 
     // The controls of a layout, created in stacking order (back to front).
     // A label on the chart's grey, opaque unless said otherwise.
@@ -41,6 +42,15 @@ class ChartWindow : public forms::Form
     forms::Shape *MakeFrame(float width, float height);
     // The "OK" button; created last, it lies in front of everything.
     void MakeOk(float left, float top);
+
+    // The wait box during a load: each width given to the bar is recorded in
+    // Drawn.
+    float BarFullLength() const { return waitBox_.FullLength(); }
+    void SetBar(float width);
+    void CloseWaitBox() { waitBox_.Close(); }
+
+  private:
+    WaitBar waitBox_;
 };
 
 } // namespace charts

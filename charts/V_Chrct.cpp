@@ -19,7 +19,8 @@ const forms::FontSpec kPercentFont{
     .name = QStringLiteral("Symbol"), .size = 12, .bold = true, .italic = true};
 } // namespace
 
-V_Chrct::V_Chrct() : ChartWindow(QStringLiteral("Внешняя характеристика"), 10215, 6780, 1215, 1110)
+V_Chrct::V_Chrct(WaitBar waitBox)
+    : ChartWindow(QStringLiteral("Внешняя характеристика"), 10215, 6780, 1215, 1110, waitBox)
 {
     auto currentTick = [this](float x) { return MakeLine(x, 5040, x, 5280); };
     const auto C = forms::Align::Center, R = forms::Align::Right, L = forms::Align::Left;
@@ -92,7 +93,6 @@ V_Chrct::V_Chrct() : ChartWindow(QStringLiteral("Внешняя характер
 void V_Chrct::Form_Load()
 {
     Drawn = {};
-    WaitBar bar(Drawn);
 
     Params.Mode = ModeLoad;
     CalcLimits();
@@ -151,7 +151,7 @@ void V_Chrct::Form_Load()
         PaintSurface([&](QPainter &painter) {
             Plotter plot(painter, *this, Drawn);
             for (double i = first; i <= last; i += 1) {
-                bar.Set(ToSingle(i * barStep));
+                SetBar(ToSingle(i * barStep));
                 const Point p = pointAt(r * i);
                 plot.SetColor(QColor(255, 0, 0));
                 plot.Segment(prev.x, prev.yU, p.x, p.yU);
@@ -162,5 +162,5 @@ void V_Chrct::Form_Load()
         });
     }
 
-    bar.Close();
+    CloseWaitBox();
 }

@@ -11,7 +11,7 @@ class V_Chrct : public charts::ChartWindow
 {
     Q_OBJECT
   public:
-    V_Chrct();
+    explicit V_Chrct(charts::WaitBar waitBox = {});
 
     forms::Shape *Shape1;
     forms::Line *Line1;

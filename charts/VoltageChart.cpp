@@ -17,8 +17,8 @@ const QColor kBlue(0, 0, 255), kRed(255, 0, 0), kYellow(255, 255, 0);
 const forms::FontSpec kPhiFont{.name = QStringLiteral("Symbol"), .size = 14.25, .italic = true};
 } // namespace
 
-VoltageChart::VoltageChart(const QString &caption, const QString &subscript)
-    : ChartWindow(caption, 11415, 7110, 255, 1230)
+VoltageChart::VoltageChart(const QString &caption, const QString &subscript, WaitBar waitBox)
+    : ChartWindow(caption, 11415, 7110, 255, 1230, waitBox)
 {
     auto voltageTick = [this](float x) { return MakeLine(x, 5040, x, 5280); };
     const auto C = forms::Align::Center, R = forms::Align::Right, L = forms::Align::Left;
@@ -124,7 +124,6 @@ forms::Label *VoltageChart::MakePhi(float left, float top)
 void VoltageChart::LoadChart(std::uint8_t mode)
 {
     Drawn = {};
-    WaitBar bar(Drawn);
 
     Params.Mode = mode;
     CalcLimits();
@@ -153,7 +152,7 @@ void VoltageChart::LoadChart(std::uint8_t mode)
     if (umax != 0 && std::isfinite(umax)) {
         const double h = Us / 600;
         const double E = umax / h;
-        const float L = bar.FullLength();
+        const float L = BarFullLength();
         const float s = ToSingle(L / E);
 
         const Scales k{y0, 3600 / Is, 3600 / Ps, 3600.0 / 1};
@@ -175,7 +174,7 @@ void VoltageChart::LoadChart(std::uint8_t mode)
                 plot.Segment(px, pyI, x, y.yI);
                 plot.SetColor(kRed);
                 plot.Segment(px, pyP, x, y.yP);
-                bar.Set(ToSingle(i * s));
+                SetBar(ToSingle(i * s));
                 px = x;
                 pyI = y.yI;
                 pyP = y.yP;
@@ -184,7 +183,7 @@ void VoltageChart::LoadChart(std::uint8_t mode)
         });
     }
 
-    bar.Close();
+    CloseWaitBox();
 }
 
 } // namespace charts

@@ -17,8 +17,9 @@ class VoltageChart : public ChartWindow
     Q_OBJECT
   public:
     // What tells the twins apart on the screen: the caption and the letter
-    // of the subscripts (all but the voltage's).
-    VoltageChart(const QString &caption, const QString &subscript);
+    // of the subscripts (all but the voltage's); and the wait box that opens
+    // the chart.
+    VoltageChart(const QString &caption, const QString &subscript, WaitBar waitBox);
 
     forms::Shape *Shape1;
     forms::Line *Line2, *Line3;

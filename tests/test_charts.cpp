@@ -62,17 +62,26 @@ bool Near(double a, double b, double tolerance)
     return std::fabs(a - b) <= tolerance;
 }
 
-// The short-circuit or the no-load chart after its load.
-std::unique_ptr<charts::VoltageChart> LoadedTwin(bool shortCircuit)
+// The short-circuit or the no-load chart after its load, handed `waitBox`.
+std::unique_ptr<charts::VoltageChart> LoadedTwin(bool shortCircuit, charts::WaitBar waitBox = {})
 {
     if (shortCircuit) {
-        auto c = std::make_unique<KZ_Chrct>();
+        auto c = std::make_unique<KZ_Chrct>(waitBox);
         c->Form_Load();
         return c;
     }
-    auto c = std::make_unique<HH_Chrct>();
+    auto c = std::make_unique<HH_Chrct>(waitBox);
     c->Form_Load();
     return c;
+}
+
+// The wait box among the top-level windows (shown or not), or null.
+Chrct_Wait *ExistingWaitBox()
+{
+    for (QWidget *w : QApplication::topLevelWidgets())
+        if (auto *box = qobject_cast<Chrct_Wait *>(w))
+            return box;
+    return nullptr;
 }
 
 // The three chart kinds as a data table.
@@ -114,7 +123,6 @@ class TestCharts : public QObject
     void waitBoxLayout()
     {
         Chrct_Wait w;
-        QCOMPARE(Chrct_Wait::Current(), &w);
         QCOMPARE(w.FrameKind(), forms::Form::Frame::NoCaption);
         QCOMPARE(w.windowTitle(), QString());
         QCOMPARE(w.size(), QSize(272, 89));
@@ -176,12 +184,24 @@ class TestCharts : public QObject
         w.Unload();
     }
 
-    void waitBoxForgottenWhenDestroyed()
+    // A chart moves and closes only the wait box it was handed: the box's
+    // trough gives the full length, its bar the widths.
+    void chartReachesOnlyTheBoxItIsHanded()
     {
+        Chrct_Wait w;
+        w.Shape1->SetWidth(1200);
         {
-            Chrct_Wait w;
+            HH_Chrct other;
+            other.Form_Load();
+            QVERIFY(!w.IsUnloaded());
+            QCOMPARE(w.Shape2->Width(), 15.0f);
+            QVERIFY(Near(other.Drawn.barWidths.back(), 3610.0208, 0.001));
         }
-        QCOMPARE(Chrct_Wait::Current(), nullptr);
+        HH_Chrct c(w.Progress());
+        c.Form_Load();
+        QVERIFY(w.IsUnloaded());
+        QVERIFY(Near(c.Drawn.barWidths.back(), 1200 * 580 / 580.8, 0.01));
+        QCOMPARE(w.Shape2->Width(), c.Drawn.barWidths.back());
     }
 
     void tickWithoutChartOpensNothing_data()
@@ -485,7 +505,7 @@ class TestCharts : public QObject
         Params.U1h = U1h;
         Params.uk = uk;
         Chrct_Wait wait;
-        const auto chart = LoadedTwin(shortCircuit);
+        const auto chart = LoadedTwin(shortCircuit, wait.Progress());
         const charts::Trace &t = chart->Drawn;
         QVERIFY(wait.IsUnloaded());
         QCOMPARE(int(t.segments.size()), 3 * points);
@@ -578,7 +598,7 @@ class TestCharts : public QObject
     void externalSweepBuiltIn()
     {
         Chrct_Wait wait;
-        V_Chrct c;
+        V_Chrct c(wait.Progress());
         c.Form_Load();
         QVERIFY(wait.IsUnloaded());
         const charts::Trace &t = c.Drawn;
@@ -628,7 +648,7 @@ class TestCharts : public QObject
         Params.U1h = U1h;
         Params.I2h = I2h;
         Chrct_Wait wait;
-        V_Chrct c;
+        V_Chrct c(wait.Progress());
         c.Form_Load();
         QVERIFY(wait.IsUnloaded());
         QVERIFY(c.Drawn.segments.empty());
@@ -651,7 +671,7 @@ class TestCharts : public QObject
         QFETCH(int, points);
         Params.I2h = I2h;
         Chrct_Wait wait;
-        V_Chrct c;
+        V_Chrct c(wait.Progress());
         c.Form_Load();
         QVERIFY(wait.IsUnloaded());
         const charts::Trace &t = c.Drawn;
@@ -665,7 +685,6 @@ class TestCharts : public QObject
 
     void chartWithoutWaitBox()
     {
-        QCOMPARE(Chrct_Wait::Current(), nullptr);
         HH_Chrct c;
         c.Form_Load();
         QCOMPARE(int(c.Drawn.barWidths.size()), 581);
@@ -701,7 +720,7 @@ class TestCharts : public QObject
             Params.Chart = 0;
             WhenChartModal([&](QWidget *shown) {
                 kind = shown->metaObject()->className();
-                Chrct_Wait *box = Chrct_Wait::Current();
+                Chrct_Wait *box = ExistingWaitBox();
                 boxGone = box && box->IsUnloaded() && !box->isVisible();
                 const auto *drawn = qobject_cast<V_Chrct *>(shown)
                                         ? &static_cast<V_Chrct *>(shown)->Drawn
@@ -720,7 +739,7 @@ class TestCharts : public QObject
             QVERIFY(Near(firstBar, chart == 3 ? 7.508 : 0.0, 0.001));
             QCOMPARE(Params.Chart, chart);
             QCOMPARE(Params.Mode, chart);
-            QCOMPARE(Chrct_Wait::Current(), nullptr);
+            QCOMPARE(ExistingWaitBox(), nullptr);
             for (QWidget *w : QApplication::topLevelWidgets())
                 QVERIFY(!qobject_cast<Chrct_Wait *>(w) && !qobject_cast<forms::Form *>(w));
             testhelpers::Settle();

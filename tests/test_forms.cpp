@@ -9,6 +9,7 @@
 #include <QKeyEvent>
 #include <QLocale>
 #include <QTest>
+#include <memory>
 #include <vector>
 
 using namespace forms;
@@ -63,6 +64,25 @@ class Outer : public Form
     }
 };
 
+// A window built from arguments: it keeps what it was handed and closes as
+// it loads, so that its modal opening returns at once.
+class Handed : public Form
+{
+  public:
+    Handed(std::vector<QString> &log, std::unique_ptr<QString> word) : log_(log)
+    {
+        log_.push_back(*word);
+    }
+    void Form_Load()
+    {
+        log_.push_back("load");
+        Unload();
+    }
+
+  private:
+    std::vector<QString> &log_;
+};
+
 } // namespace
 
 class TestForms : public QObject
@@ -100,6 +120,15 @@ class TestForms : public QObject
         QCOMPARE(journal, expected);
         testhelpers::Settle();
         QCOMPARE(outer.ticks, 1);
+    }
+
+    // The arguments reach the window's constructor as given: the log by
+    // reference, the word moved in.
+    void openModalHandsItsArguments()
+    {
+        std::vector<QString> log;
+        OpenModal<Handed>(log, std::make_unique<QString>("built"));
+        QCOMPARE(log, (std::vector<QString>{"built", "load"}));
     }
 
     void decimalSeparatorFollowsTheDefaultLocale_data()
