@@ -6,6 +6,7 @@
 #include "model/Module1.h"
 
 #include <QFontMetricsF>
+#include <QImage>
 #include <QPainter>
 #include <algorithm>
 #include <cmath>
@@ -51,6 +52,77 @@ void WidenBlanksToFill(forms::Label *title)
         return;
     font.setWordSpacing(room / blanks);
     title->setFont(font);
+}
+
+Subscript::Subscript(QWidget *parent, float left, float top, const QString &text)
+    : forms::Label(parent, left, top, 255, 255, text, kSubscriptFont)
+{
+    SetBackColor(kChartGrey);
+    SetTransparent(true);
+}
+
+void Subscript::SetIndent(int pixels)
+{
+    indent_ = pixels;
+    update();
+}
+
+void Subscript::paintEvent(QPaintEvent *event)
+{
+    if (indent_ == 0) {
+        forms::Label::paintEvent(event);
+        return;
+    }
+    QPainter p(this);
+    p.setPen(ForeColor());
+    p.setFont(font());
+    p.drawText(rect().adjusted(indent_, 0, 0, 0), Qt::AlignTop | Qt::AlignLeft | Qt::TextSingleLine,
+               ShownText());
+}
+
+namespace
+{
+
+// The columns of a control's picture (in device pixels) that hold ink: a
+// pixel that is drawn and not the chart's grey.
+std::vector<bool> InkedColumns(QWidget &control)
+{
+    const QImage image = control.grab().toImage().convertToFormat(QImage::Format_ARGB32);
+    std::vector<bool> inked(image.width());
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x) {
+            const QRgb px = image.pixel(x, y);
+            if (qAlpha(px) != 0 && (px | 0xff000000) != kChartGrey.rgb())
+                inked[x] = true;
+        }
+    return inked;
+}
+
+} // namespace
+
+void PlaceBesideLetter(forms::Label &title, Subscript &sub)
+{
+    sub.SetIndent(0);
+    const double dpr = title.devicePixelRatioF();
+    // The letter is the first run of inked columns of the title.
+    const std::vector<bool> titleInk = InkedColumns(title);
+    std::size_t end = 0;
+    while (end < titleInk.size() && !titleInk[end])
+        ++end;
+    if (end == titleInk.size())
+        return;
+    while (end < titleInk.size() && titleInk[end])
+        ++end;
+    const std::vector<bool> subInk = InkedColumns(sub);
+    const auto first = std::find(subInk.begin(), subInk.end(), true);
+    if (first == subInk.end())
+        return;
+    // Both in device pixels of the window: the first column after the
+    // letter, and the first column of the subscript's ink.
+    const double free = title.x() * dpr + double(end);
+    const double start = sub.x() * dpr + double(first - subInk.begin());
+    if (start < free)
+        sub.SetIndent(static_cast<int>(std::ceil((free - start) / dpr)));
 }
 
 Plotter::Plotter(QPainter &painter, const forms::Form &form, Trace &trace)

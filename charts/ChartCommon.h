@@ -38,6 +38,29 @@ extern const forms::FontSpec kTickFont, kTitleFont, kSubscriptFont, kButtonFont;
 // so the letter ends where its subscript begins.
 void WidenBlanksToFill(forms::Label *title);
 
+// The subscript of a letter in a title: a transparent label whose text may be
+// drawn an indent right of the label's left edge, where the letter is wider
+// than the layout leaves it (the italic P of the power titles is).
+class Subscript : public forms::Label
+{
+    Q_OBJECT
+  public:
+    Subscript(QWidget *parent, float left, float top, const QString &text);
+    int Indent() const { return indent_; }
+    void SetIndent(int pixels);
+
+  protected:
+    void paintEvent(QPaintEvent *event) override;
+
+  private:
+    int indent_ = 0;
+};
+
+// Indents `sub` just so far that its ink starts right of the ink of the first
+// letter of `title`, as both are drawn; a subscript that is clear of its
+// letter already keeps its place.
+void PlaceBesideLetter(forms::Label &title, Subscript &sub);
+
 struct Segment {
     float x1, y1, x2, y2;
     QRgb color;

@@ -36,9 +36,13 @@ forms::Label *ChartWindow::MakeTick(float left, float top, forms::Align align, c
     return MakeLabel(left, top, width, 255, kTickFont, align, text);
 }
 
-forms::Label *ChartWindow::MakeSubscript(float left, float top, const QString &text)
+forms::Label *ChartWindow::MakeSubscript(float left, float top, const QString &text,
+                                         forms::Label *title)
 {
-    return MakeLabel(left, top, 255, 255, kSubscriptFont, forms::Align::Left, text, true);
+    auto *sub = new Subscript(this, left, top, text);
+    if (title)
+        PlaceBesideLetter(*title, *sub);
+    return sub;
 }
 
 forms::Line *ChartWindow::MakeLine(float x1, float y1, float x2, float y2, int width,

@@ -34,8 +34,11 @@ class ChartWindow : public forms::Form
     // A tick label, 255 twips high.
     forms::Label *MakeTick(float left, float top, forms::Align align, const QString &text = {},
                            float width = 615);
-    // A transparent subscript label, 255 x 255 twips.
-    forms::Label *MakeSubscript(float left, float top, const QString &text);
+    // A transparent subscript label, 255 x 255 twips. Given the title that
+    // holds its letter, its text stands right of that letter's ink (see
+    // PlaceBesideLetter).
+    forms::Label *MakeSubscript(float left, float top, const QString &text,
+                                forms::Label *title = nullptr);
     forms::Line *MakeLine(float x1, float y1, float x2, float y2, int width = 1,
                           const QColor &color = {});
     // The frame of the plot, with its left top at (120, 360).

@@ -78,7 +78,7 @@ V_Chrct::V_Chrct(WaitBar waitBox)
     Label3[2] = MakeLabel(840, 720, 375, 375, kEtaFont, C, QStringLiteral("h  "));
     Label1[2] = MakeLabel(9000, 5280, 735, 255, kTitleFont, C, QStringLiteral("I   , А"), true);
     WidenBlanksToFill(Label1[2]);
-    Label32[2] = MakeSubscript(9090, 5400, QStringLiteral("2"));
+    Label32[2] = MakeSubscript(9090, 5400, QStringLiteral("2"), Label1[2]);
     Line18[1] = MakeLine(600, 6360, 840, 6360, 3, QColor(0, 0, 255));
     Label28[0] = MakeLabel(1080, 6240, 735, 255, kTitleFont, R, QStringLiteral("КПД ,"), true);
     Label29 = MakeLabel(1680, 6240, 375, 375, kEtaFont, L, QStringLiteral("h"), true);

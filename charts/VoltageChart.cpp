@@ -86,8 +86,8 @@ VoltageChart::VoltageChart(const QString &caption, const QString &subscript, Wai
                         QStringLiteral("Потребляемая мощность , P"));
     Label30->SetWordWrap(true);
     Label32[0] = MakeSubscript(4635, 6600, subscript);
-    Label32[1] = MakeSubscript(2820, 840, subscript);
-    Label32[2] = MakeSubscript(1995, 840, subscript);
+    Label32[1] = MakeSubscript(2820, 840, subscript, Label3[0]);
+    Label32[2] = MakeSubscript(1995, 840, subscript, Label3[2]);
     Label32[3] = MakeSubscript(9840, 5400, QStringLiteral("1"));
     Label32[4] = MakeSubscript(1440, 840, subscript);
     Label3[1] = MakeLabel(720, 720, 735, 255, kTitleFont, C, QStringLiteral("cos"));

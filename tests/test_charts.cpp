@@ -12,8 +12,10 @@
 #include <QFontMetricsF>
 #include <QLocale>
 #include <QTest>
+#include <algorithm>
 #include <cmath>
 #include <limits>
+#include <memory>
 
 using namespace Module1;
 
@@ -82,6 +84,47 @@ Chrct_Wait *ExistingWaitBox()
         if (auto *box = qobject_cast<Chrct_Wait *>(w))
             return box;
     return nullptr;
+}
+
+// The pixels of a window's picture where `shown` and `bare` differ.
+std::vector<QPoint> InkBetween(const QImage &shown, const QImage &bare)
+{
+    std::vector<QPoint> ink;
+    for (int y = 0; y < shown.height(); ++y)
+        for (int x = 0; x < shown.width(); ++x)
+            if (shown.pixel(x, y) != bare.pixel(x, y))
+                ink.push_back({x, y});
+    return ink;
+}
+
+// The ink of the first letter of `title` and the ink of `sub`, each taken
+// from the rendered window with only one of the two shown.
+std::pair<std::vector<QPoint>, std::vector<QPoint>> LetterAndSubscript(QWidget *window,
+                                                                       QWidget *title, QWidget *sub)
+{
+    title->hide();
+    sub->hide();
+    const QImage bare = window->grab().toImage();
+    title->show();
+    const std::vector<QPoint> titleInk = InkBetween(window->grab().toImage(), bare);
+    title->hide();
+    sub->show();
+    const std::vector<QPoint> subInk = InkBetween(window->grab().toImage(), bare);
+    title->show();
+    // The letter is the first run of inked columns.
+    std::vector<bool> inked(window->width() + 1);
+    for (const QPoint &p : titleInk)
+        inked[p.x()] = true;
+    int end = 0;
+    while (end < window->width() && !inked[end])
+        ++end;
+    while (end < window->width() && inked[end])
+        ++end;
+    std::vector<QPoint> letter;
+    for (const QPoint &p : titleInk)
+        if (p.x() < end)
+            letter.push_back(p);
+    return {letter, subInk};
 }
 
 // The three chart kinds as a data table.
@@ -370,6 +413,57 @@ class TestCharts : public QObject
             QVERIFY2(start >= title->x(), qPrintable(title->Caption()));
             QVERIFY2(start <= sub->x() - 2, qPrintable(title->Caption()));
         }
+    }
+
+    // A subscript of an axis title stands right of its letter and reaches
+    // below it, without a pixel of the two in common, on the rendered window.
+    void subscriptsBesideTheirLetters_data()
+    {
+        QTest::addColumn<int>("chart");
+        QTest::addColumn<bool>("power");
+        QTest::newRow("no load, P0") << 1 << true;
+        QTest::newRow("short circuit, Pk") << 2 << true;
+        QTest::newRow("no load, I0") << 1 << false;
+        QTest::newRow("short circuit, Ik") << 2 << false;
+        QTest::newRow("external, I2") << 3 << false;
+    }
+    void subscriptsBesideTheirLetters()
+    {
+        QFETCH(int, chart);
+        QFETCH(bool, power);
+        std::unique_ptr<forms::Form> window;
+        QWidget *title, *sub;
+        if (chart == 3) {
+            auto v = std::make_unique<V_Chrct>();
+            title = v->Label1[2];
+            sub = v->Label32[2];
+            window = std::move(v);
+        } else {
+            auto c = chart == 1 ? std::unique_ptr<charts::VoltageChart>(new HH_Chrct)
+                                : std::unique_ptr<charts::VoltageChart>(new KZ_Chrct);
+            title = power ? c->Label3[0] : c->Label3[2];
+            sub = power ? c->Label32[1] : c->Label32[2];
+            window = std::move(c);
+        }
+        const auto [letter, ink] = LetterAndSubscript(window.get(), title, sub);
+        QVERIFY(!letter.empty() && !ink.empty());
+        int letterRight = 0, letterBottom = 0, subLeft = window->width(), subBottom = 0;
+        for (const QPoint &p : letter) {
+            letterRight = std::max(letterRight, p.x());
+            letterBottom = std::max(letterBottom, p.y());
+        }
+        for (const QPoint &p : ink) {
+            subLeft = std::min(subLeft, p.x());
+            subBottom = std::max(subBottom, p.y());
+        }
+        const QString where = QString("letter ends at x %1, y %2; subscript starts at x %3")
+                                  .arg(letterRight)
+                                  .arg(letterBottom)
+                                  .arg(subLeft);
+        QVERIFY2(subLeft > letterRight, qPrintable(where));
+        QVERIFY2(subBottom > letterBottom, qPrintable(where));
+        // The subscript stays in its label.
+        QVERIFY2(subLeft >= sub->x() && subLeft < sub->x() + sub->width(), qPrintable(where));
     }
 
     // Axis labels of the twins, from the worked values and the edge cases.
