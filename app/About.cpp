@@ -154,9 +154,7 @@ void About::Label2_DblClick()
     if (Params.EggClicks < 255)
         ++Params.EggClicks;
     if (Params.EggClicks == 7 && Params.EggDateOk && Params.EggArmed) {
-        MyMind ad(this);
-        ad.Form_Load();
-        ad.ShowModal();
+        forms::OpenModal<MyMind>(this);
     }
 }
 

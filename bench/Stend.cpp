@@ -2,6 +2,7 @@
 
 #include "bench/Err_U.h"
 #include "bench/Err_Uz.h"
+#include "forms/Locale.h"
 #include "forms/Twips.h"
 #include "model/Module1.h"
 
@@ -136,7 +137,7 @@ void Stend::Form_Load()
         V.LeverLeft[i] = RoundInt16(double(Image3[i]->Left()) - Image1->Left());
         V.LeverRight[i] = RoundInt16(double(V.LeverLeft[i]) + Image3[i]->Width());
     }
-    const char32_t point = QLocale().decimalPoint().at(0).unicode();
+    const char32_t point = forms::DecimalSeparator();
     Label10->SetCaption(Utf8(LocaleNumText(Params.U1h, point)));
     Label11->SetCaption(Utf8(LocaleNumText(Params.fr, point)));
     SetMode(ModeNoLoad);

@@ -1,39 +1,22 @@
 #include "charts/ChartCommon.h"
 
-#include "charts/Chrct_Wait.h"
+#include "forms/Form.h"
+#include "forms/Locale.h"
 #include "forms/Twips.h"
 #include "model/Module1.h"
 
 #include <QFontMetricsF>
-#include <QLocale>
+#include <QImage>
 #include <QPainter>
+#include <algorithm>
 #include <cmath>
 
 namespace charts
 {
 
-namespace
-{
-std::optional<char32_t> separator_;
-}
-
-void SetDecimalSeparator(std::optional<char32_t> separator)
-{
-    separator_ = separator;
-}
-
-char32_t DecimalSeparator()
-{
-    if (separator_)
-        return *separator_;
-    const QString point = QLocale().decimalPoint();
-    const auto ucs4 = point.toUcs4();
-    return ucs4.isEmpty() ? U'.' : ucs4.front();
-}
-
 QString AxisText(double v)
 {
-    return QString::fromStdString(Module1::LocaleNumText(v, DecimalSeparator()));
+    return QString::fromStdString(Module1::LocaleNumText(v, forms::DecimalSeparator()));
 }
 
 void WriteScale(double scale, std::initializer_list<forms::Label *> labels,
@@ -54,18 +37,6 @@ const forms::FontSpec kSubscriptFont{
 const forms::FontSpec kButtonFont{
     .name = QStringLiteral("MS Sans Serif"), .size = 12, .bold = true};
 
-forms::Label *ChartLabel(QWidget *window, float left, float top, float width, float height,
-                         const forms::FontSpec &font, forms::Align align, const QString &text,
-                         bool transparent)
-{
-    auto *l = new forms::Label(window, left, top, width, height, text);
-    l->SetFont(font);
-    l->SetAlignment(align);
-    l->SetBackColor(kChartGrey);
-    l->SetTransparent(transparent);
-    return l;
-}
-
 void WidenBlanksToFill(forms::Label *title)
 {
     QFont font = title->font();
@@ -83,6 +54,77 @@ void WidenBlanksToFill(forms::Label *title)
     title->setFont(font);
 }
 
+Subscript::Subscript(QWidget *parent, float left, float top, const QString &text)
+    : forms::Label(parent, left, top, 255, 255, text, kSubscriptFont)
+{
+    SetBackColor(kChartGrey);
+    SetTransparent(true);
+}
+
+void Subscript::SetIndent(int pixels)
+{
+    indent_ = pixels;
+    update();
+}
+
+void Subscript::paintEvent(QPaintEvent *event)
+{
+    if (indent_ == 0) {
+        forms::Label::paintEvent(event);
+        return;
+    }
+    QPainter p(this);
+    p.setPen(ForeColor());
+    p.setFont(font());
+    p.drawText(rect().adjusted(indent_, 0, 0, 0), Qt::AlignTop | Qt::AlignLeft | Qt::TextSingleLine,
+               ShownText());
+}
+
+namespace
+{
+
+// The columns of a control's picture (in device pixels) that hold ink: a
+// pixel that is drawn and not the chart's grey.
+std::vector<bool> InkedColumns(QWidget &control)
+{
+    const QImage image = control.grab().toImage().convertToFormat(QImage::Format_ARGB32);
+    std::vector<bool> inked(image.width());
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x) {
+            const QRgb px = image.pixel(x, y);
+            if (qAlpha(px) != 0 && (px | 0xff000000) != kChartGrey.rgb())
+                inked[x] = true;
+        }
+    return inked;
+}
+
+} // namespace
+
+void PlaceBesideLetter(forms::Label &title, Subscript &sub)
+{
+    sub.SetIndent(0);
+    const double dpr = title.devicePixelRatioF();
+    // The letter is the first run of inked columns of the title.
+    const std::vector<bool> titleInk = InkedColumns(title);
+    std::size_t end = 0;
+    while (end < titleInk.size() && !titleInk[end])
+        ++end;
+    if (end == titleInk.size())
+        return;
+    while (end < titleInk.size() && titleInk[end])
+        ++end;
+    const std::vector<bool> subInk = InkedColumns(sub);
+    const auto first = std::find(subInk.begin(), subInk.end(), true);
+    if (first == subInk.end())
+        return;
+    // Both in device pixels of the window: the first column after the
+    // letter, and the first column of the subscript's ink.
+    const double free = title.x() * dpr + double(end);
+    const double start = sub.x() * dpr + double(first - subInk.begin());
+    if (start < free)
+        sub.SetIndent(static_cast<int>(std::ceil((free - start) / dpr)));
+}
+
 Plotter::Plotter(QPainter &painter, const forms::Form &form, Trace &trace)
     : painter_(painter), trace_(trace), right_(static_cast<float>(form.ClientWidthTwips())),
       bottom_(static_cast<float>(form.ClientHeightTwips()))
@@ -91,8 +133,15 @@ Plotter::Plotter(QPainter &painter, const forms::Form &form, Trace &trace)
 
 void Plotter::SetColor(const QColor &color)
 {
-    color_ = color.rgb();
-    painter_.setPen(QPen(color, 1));
+    const QRgb rgb = color.rgb();
+    if (rgb == color_ && !pens_.empty())
+        return;
+    color_ = rgb;
+    auto pen = std::find_if(pens_.begin(), pens_.end(),
+                            [rgb](const QPen &p) { return p.color().rgb() == rgb; });
+    if (pen == pens_.end())
+        pen = pens_.insert(pens_.end(), QPen(color, 1));
+    painter_.setPen(*pen);
 }
 
 void Plotter::Segment(double x1, double y1, double x2, double y2)
@@ -109,18 +158,20 @@ void Plotter::Segment(double x1, double y1, double x2, double y2)
     painter_.drawLine(QPointF(ax / px, ay / px), QPointF(bx / px, by / px));
 }
 
-WaitBar::WaitBar(Trace &trace) : box_(Chrct_Wait::Current()), trace_(trace) {}
+WaitBar::WaitBar(const forms::Shape *trough, forms::Shape *bar, forms::Form *box)
+    : trough_(trough), bar_(bar), box_(box)
+{
+}
 
 float WaitBar::FullLength() const
 {
-    return box_ ? box_->Shape1->Width() : 3615.0f;
+    return trough_ ? trough_->Width() : 3615.0f;
 }
 
 void WaitBar::Set(float width)
 {
-    trace_.barWidths.push_back(width);
-    if (box_ && std::isfinite(width))
-        box_->Shape2->SetWidth(width);
+    if (bar_ && std::isfinite(width))
+        bar_->SetWidth(width);
 }
 
 void WaitBar::Close()

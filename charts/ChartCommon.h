@@ -5,27 +5,21 @@
 #include "forms/Controls.h"
 
 #include <QColor>
+#include <QPen>
 #include <QString>
 #include <initializer_list>
-#include <optional>
 #include <vector>
 
 namespace forms
 {
 class Form;
 }
-class Chrct_Wait;
 class QPainter;
 
 namespace charts
 {
 
-// The decimal separator of the axis labels: the system locale's, unless
-// one has been set (tests set ',' and '.'); nullopt goes back to the locale's.
-void SetDecimalSeparator(std::optional<char32_t> separator);
-char32_t DecimalSeparator();
-
-// An axis label: the locale number text of v.
+// An axis label: the locale number text of v, with the user's decimal separator.
 QString AxisText(double v);
 
 // Writes the labels of one axis in the order given, each with the text of
@@ -37,17 +31,35 @@ void WriteScale(double scale, std::initializer_list<forms::Label *> labels,
 extern const QColor kChartGrey;
 extern const forms::FontSpec kTickFont, kTitleFont, kSubscriptFont, kButtonFont;
 
-// A label of a chart window: grey background, opaque unless said otherwise.
-forms::Label *ChartLabel(QWidget *window, float left, float top, float width, float height,
-                         const forms::FontSpec &font, forms::Align align, const QString &text = {},
-                         bool transparent = false);
-
 // The blanks of a centred axis title leave the room its subscript takes, as
 // wide as the classic face drew them; the face shown here has narrower
 // blanks, which would set the letter right of its subscript. Widens the
 // title's blanks until the text spans the label, less a pixel at each side,
 // so the letter ends where its subscript begins.
 void WidenBlanksToFill(forms::Label *title);
+
+// The subscript of a letter in a title: a transparent label whose text may be
+// drawn an indent right of the label's left edge, where the letter is wider
+// than the layout leaves it (the italic P of the power titles is).
+class Subscript : public forms::Label
+{
+    Q_OBJECT
+  public:
+    Subscript(QWidget *parent, float left, float top, const QString &text);
+    int Indent() const { return indent_; }
+    void SetIndent(int pixels);
+
+  protected:
+    void paintEvent(QPaintEvent *event) override;
+
+  private:
+    int indent_ = 0;
+};
+
+// Indents `sub` just so far that its ink starts right of the ink of the first
+// letter of `title`, as both are drawn; a subscript that is clear of its
+// letter already keeps its place.
+void PlaceBesideLetter(forms::Label &title, Subscript &sub);
 
 struct Segment {
     float x1, y1, x2, y2;
@@ -75,16 +87,22 @@ class Plotter
     QPainter &painter_;
     Trace &trace_;
     QRgb color_ = 0;
+    // One pen per colour, built the first time the colour is asked for.
+    std::vector<QPen> pens_;
     float right_, bottom_;
 };
 
-// The wait box as a chart sees it; every call is harmless without one.
+// What a chart needs of the wait box that opened it: the trough, whose width
+// is the bar's full length, the bar, and the box itself to close. The wait
+// box hands it to the chart it opens; an empty one (a chart opened without a
+// wait box) makes every call harmless.
 class WaitBar
 {
   public:
-    WaitBar(Trace &trace);
+    WaitBar() = default;
+    WaitBar(const forms::Shape *trough, forms::Shape *bar, forms::Form *box);
     // The full length of the bar, read from the trough (its laid-out 3615
-    // twips when no wait box is open).
+    // twips without a wait box).
     float FullLength() const;
     // Sets the bar's width (a width that is not finite leaves it as it is).
     void Set(float width);
@@ -92,8 +110,9 @@ class WaitBar
     void Close();
 
   private:
-    Chrct_Wait *box_;
-    Trace &trace_;
+    const forms::Shape *trough_ = nullptr;
+    forms::Shape *bar_ = nullptr;
+    forms::Form *box_ = nullptr;
 };
 
 } // namespace charts

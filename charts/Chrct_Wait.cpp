@@ -6,8 +6,6 @@
 #include "forms/Twips.h"
 #include "model/Module1.h"
 
-Chrct_Wait *Chrct_Wait::current_ = nullptr;
-
 Chrct_Wait::Chrct_Wait()
 {
     SetFrame(Frame::NoCaption);
@@ -37,23 +35,20 @@ Chrct_Wait::Chrct_Wait()
 
     Timer1 = new forms::Timer(this, 1);
     Timer1->Tick = [this] { Timer1_Timer(); };
-
-    current_ = this;
 }
 
-Chrct_Wait::~Chrct_Wait()
+charts::WaitBar Chrct_Wait::Progress()
 {
-    if (current_ == this)
-        current_ = nullptr;
+    return {Shape1, Shape2, this};
 }
 
 void Chrct_Wait::Timer1_Timer()
 {
     const std::uint8_t chart = Module1::Params.Chart;
     if (chart == Module1::ChartNoLoad)
-        forms::OpenModal<HH_Chrct>();
+        forms::OpenModal<HH_Chrct>(Progress());
     else if (chart == Module1::ChartShortCircuit)
-        forms::OpenModal<KZ_Chrct>();
+        forms::OpenModal<KZ_Chrct>(Progress());
     else if (chart == Module1::ChartExternal)
-        forms::OpenModal<V_Chrct>();
+        forms::OpenModal<V_Chrct>(Progress());
 }

@@ -2,20 +2,15 @@
 // a progress bar that the chart widens while it computes, then closes.
 #pragma once
 
+#include "charts/ChartCommon.h"
 #include "forms/Controls.h"
 #include "forms/Form.h"
-
-#include <array>
 
 class Chrct_Wait : public forms::Form
 {
     Q_OBJECT
   public:
     Chrct_Wait();
-    ~Chrct_Wait() override;
-
-    // The wait box that is open now, or null; the charts reach it here.
-    static Chrct_Wait *Current() { return current_; }
 
     forms::Timer *Timer1;
     forms::Line *Line8, *Line7, *Line6, *Line5, *Line4, *Line3, *Line2, *Line1;
@@ -23,9 +18,10 @@ class Chrct_Wait : public forms::Form
     forms::Shape *Shape1; // the trough
     forms::Label *Label1;
 
-    // Opens the chart that Chart names.
-    void Timer1_Timer();
+    // What the chart that this box opens needs of it: the trough, the bar
+    // and the box itself to close.
+    charts::WaitBar Progress();
 
-  private:
-    static Chrct_Wait *current_;
+    // Opens the chart that Chart names, handing it Progress().
+    void Timer1_Timer();
 };

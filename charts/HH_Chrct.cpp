@@ -6,8 +6,8 @@
 
 using namespace Module1;
 
-HH_Chrct::HH_Chrct()
-    : VoltageChart(QStringLiteral("Характеристики холостого хода"), QStringLiteral("0"))
+HH_Chrct::HH_Chrct(charts::WaitBar waitBox)
+    : VoltageChart(QStringLiteral("Характеристики холостого хода"), QStringLiteral("0"), waitBox)
 {
 }
 

@@ -8,7 +8,7 @@ class HH_Chrct : public charts::VoltageChart
 {
     Q_OBJECT
   public:
-    HH_Chrct();
+    explicit HH_Chrct(charts::WaitBar waitBox = {});
     void Form_Load();
 
   protected:

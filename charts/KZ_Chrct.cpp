@@ -6,8 +6,9 @@
 
 using namespace Module1;
 
-KZ_Chrct::KZ_Chrct()
-    : VoltageChart(QStringLiteral("Характеристики короткого замыкания"), QStringLiteral("К"))
+KZ_Chrct::KZ_Chrct(charts::WaitBar waitBox)
+    : VoltageChart(QStringLiteral("Характеристики короткого замыкания"), QStringLiteral("К"),
+                   waitBox)
 {
 }
 

@@ -8,7 +8,7 @@ class KZ_Chrct : public charts::VoltageChart
 {
     Q_OBJECT
   public:
-    KZ_Chrct();
+    explicit KZ_Chrct(charts::WaitBar waitBox = {});
     void Form_Load();
 
   protected:

@@ -10,39 +10,27 @@ using namespace Module1;
 
 using namespace charts;
 
-V_Chrct::V_Chrct()
+namespace
 {
-    SetCaption(QStringLiteral("Внешняя характеристика"));
-    SetClientSize(10215, 6780);
-    SetBackColor(kChartGrey);
-    SetClientPosition(1215, 1110);
+// The Greek eta of the efficiency's titles and the ",%" after it.
+const forms::FontSpec kEtaFont{
+    .name = QStringLiteral("Symbol"), .size = 13.5, .bold = true, .italic = true};
+const forms::FontSpec kPercentFont{
+    .name = QStringLiteral("Symbol"), .size = 12, .bold = true, .italic = true};
+} // namespace
 
-    auto label = [this](float left, float top, float width, float height,
-                        const forms::FontSpec &font, forms::Align align, const QString &text = {},
-                        bool transparent = false) {
-        return ChartLabel(this, left, top, width, height, font, align, text, transparent);
-    };
-    auto tick = [&](float left, float top, float width, forms::Align align,
-                    const QString &text = {}) {
-        return label(left, top, width, 255, kTickFont, align, text);
-    };
-    auto sub = [&](float left, float top, const QString &text) {
-        return label(left, top, 255, 255, kSubscriptFont, forms::Align::Left, text, true);
-    };
-    auto line = [this](float x1, float y1, float x2, float y2, int width = 1,
-                       const QColor &color = {}) {
-        return new forms::Line(this, x1, y1, x2, y2, color, width);
-    };
-    auto currentTick = [&](float x) { return line(x, 5040, x, 5280); };
+V_Chrct::V_Chrct(WaitBar waitBox)
+    : ChartWindow(QStringLiteral("Внешняя характеристика"), 10215, 6780, 1215, 1110, waitBox)
+{
+    auto currentTick = [this](float x) { return MakeLine(x, 5040, x, 5280); };
     const auto C = forms::Align::Center, R = forms::Align::Right, L = forms::Align::Left;
 
     // Back to front.
-    Shape1 = new forms::Shape(this, 120, 360, 9975, 5535);
-    Shape1->SetBorder(palette().color(QPalette::WindowText), 2);
-    Line1 = line(2160, 5160, 9360, 5160, 2);
-    Line2[0] = line(2160, 1080, 2160, 5160, 2);
-    Line2[1] = line(1200, 1080, 1200, 5160, 2);
-    Line18[0] = line(1200, 5160, 1320, 5160, 2);
+    Shape1 = MakeFrame(9975, 5535);
+    Line1 = MakeLine(2160, 5160, 9360, 5160, 2);
+    Line2[0] = MakeLine(2160, 1080, 2160, 5160, 2);
+    Line2[1] = MakeLine(1200, 1080, 1200, 5160, 2);
+    Line18[0] = MakeLine(1200, 5160, 1320, 5160, 2);
     Line3 = currentTick(2760);
     Line4 = currentTick(3360);
     Line5 = currentTick(3960);
@@ -57,69 +45,54 @@ V_Chrct::V_Chrct()
     std::array<forms::Line *, 2> *volts[] = {&Line13, &Line14, &Line15, &Line16, &Line17};
     for (int a = 0; a < 2; ++a)
         for (int n = 0; n < 5; ++n)
-            (*volts[n])[a] = a == 0 ? line(2040, tickY[n], 2280, tickY[n])
-                                    : line(1080, tickY[n], 1320, tickY[n]);
+            (*volts[n])[a] = a == 0 ? MakeLine(2040, tickY[n], 2280, tickY[n])
+                                    : MakeLine(1080, tickY[n], 1320, tickY[n]);
 
-    Label9 = tick(2520, 5280, 615, C);
-    Label10 = tick(3120, 5280, 615, C);
-    Label11 = tick(3720, 5280, 615, C);
-    Label12 = tick(4320, 5280, 615, C);
-    Label13 = tick(4920, 5280, 615, C);
-    Label14 = tick(5520, 5280, 615, C);
-    Label15 = tick(6120, 5280, 615, C);
-    Label16 = tick(6720, 5280, 615, C);
-    Label17 = tick(7320, 5280, 615, C);
-    Label18 = tick(7920, 5280, 735, C);
-    Label3[0] = tick(1800, 5040, 255, C, QStringLiteral("0"));
-    Label4[0] = tick(1440, 4320, 615, R);
-    Label5[0] = tick(1440, 3600, 615, R);
-    Label6[0] = tick(1440, 2880, 615, R);
-    Label7[0] = tick(1440, 2160, 615, R);
-    Label8[0] = tick(1440, 1440, 615, R);
-    Label3[1] = tick(840, 5040, 255, C, QStringLiteral("0"));
-    Label4[1] = tick(480, 4320, 615, R, QStringLiteral("20"));
-    Label5[1] = tick(480, 3600, 615, R, QStringLiteral("40"));
-    Label6[1] = tick(480, 2880, 615, R, QStringLiteral("60"));
-    Label7[1] = tick(480, 2160, 615, R, QStringLiteral("80"));
-    Label8[1] = tick(480, 1440, 615, R, QStringLiteral("100"));
+    Label9 = MakeTick(2520, 5280, C);
+    Label10 = MakeTick(3120, 5280, C);
+    Label11 = MakeTick(3720, 5280, C);
+    Label12 = MakeTick(4320, 5280, C);
+    Label13 = MakeTick(4920, 5280, C);
+    Label14 = MakeTick(5520, 5280, C);
+    Label15 = MakeTick(6120, 5280, C);
+    Label16 = MakeTick(6720, 5280, C);
+    Label17 = MakeTick(7320, 5280, C);
+    Label18 = MakeTick(7920, 5280, C, {}, 735);
+    Label3[0] = MakeTick(1800, 5040, C, QStringLiteral("0"), 255);
+    Label4[0] = MakeTick(1440, 4320, R);
+    Label5[0] = MakeTick(1440, 3600, R);
+    Label6[0] = MakeTick(1440, 2880, R);
+    Label7[0] = MakeTick(1440, 2160, R);
+    Label8[0] = MakeTick(1440, 1440, R);
+    Label3[1] = MakeTick(840, 5040, C, QStringLiteral("0"), 255);
+    Label4[1] = MakeTick(480, 4320, R, QStringLiteral("20"));
+    Label5[1] = MakeTick(480, 3600, R, QStringLiteral("40"));
+    Label6[1] = MakeTick(480, 2880, R, QStringLiteral("60"));
+    Label7[1] = MakeTick(480, 2160, R, QStringLiteral("80"));
+    Label8[1] = MakeTick(480, 1440, R, QStringLiteral("100"));
 
-    Label24[0] = label(1680, 720, 1095, 255, kTitleFont, L, QStringLiteral("U  , В"), true);
-    Label32[3] = sub(1800, 840, QStringLiteral("2"));
+    Label24[0] = MakeLabel(1680, 720, 1095, 255, kTitleFont, L, QStringLiteral("U  , В"), true);
+    Label32[3] = MakeSubscript(1800, 840, QStringLiteral("2"));
     // The eta's opaque background covers the left of ",%".
-    Label34 = label(1080, 720, 375, 375,
-                    {.name = QStringLiteral("Symbol"), .size = 12, .bold = true, .italic = true}, L,
-                    QStringLiteral(",%"), true);
-    Label3[2] =
-        label(840, 720, 375, 375,
-              {.name = QStringLiteral("Symbol"), .size = 13.5, .bold = true, .italic = true}, C,
-              QStringLiteral("h  "));
-    Label1[2] = label(9000, 5280, 735, 255, kTitleFont, C, QStringLiteral("I   , А"), true);
+    Label34 = MakeLabel(1080, 720, 375, 375, kPercentFont, L, QStringLiteral(",%"), true);
+    Label3[2] = MakeLabel(840, 720, 375, 375, kEtaFont, C, QStringLiteral("h  "));
+    Label1[2] = MakeLabel(9000, 5280, 735, 255, kTitleFont, C, QStringLiteral("I   , А"), true);
     WidenBlanksToFill(Label1[2]);
-    Label32[2] = sub(9090, 5400, QStringLiteral("2"));
-    Line18[1] = line(600, 6360, 840, 6360, 3, QColor(0, 0, 255));
-    Label28[0] = label(1080, 6240, 735, 255, kTitleFont, R, QStringLiteral("КПД ,"), true);
-    Label29 = label(1680, 6240, 375, 375,
-                    {.name = QStringLiteral("Symbol"), .size = 13.5, .bold = true, .italic = true},
-                    L, QStringLiteral("h"), true);
-    Line25 = line(2880, 6360, 3120, 6360, 3, QColor(255, 0, 0));
-    Label28[1] = label(3360, 6120, 3135, 495, kTitleFont, C,
-                       QStringLiteral("Напряжение на вторичной обмотке , U"));
+    Label32[2] = MakeSubscript(9090, 5400, QStringLiteral("2"), Label1[2]);
+    Line18[1] = MakeLine(600, 6360, 840, 6360, 3, QColor(0, 0, 255));
+    Label28[0] = MakeLabel(1080, 6240, 735, 255, kTitleFont, R, QStringLiteral("КПД ,"), true);
+    Label29 = MakeLabel(1680, 6240, 375, 375, kEtaFont, L, QStringLiteral("h"), true);
+    Line25 = MakeLine(2880, 6360, 3120, 6360, 3, QColor(255, 0, 0));
+    Label28[1] = MakeLabel(3360, 6120, 3135, 495, kTitleFont, C,
+                           QStringLiteral("Напряжение на вторичной обмотке , U"));
     Label28[1]->SetWordWrap(true);
-    Label32[0] = sub(5500, 6480, QStringLiteral("2"));
-    Command1 = new forms::CommandButton(this, 7800, 6240, 2055, 375, QStringLiteral("OK"));
-    Command1->SetFont(kButtonFont);
-    Command1->Click = [this] { Command1_Click(); };
-}
-
-void V_Chrct::Command1_Click()
-{
-    Unload();
+    Label32[0] = MakeSubscript(5500, 6480, QStringLiteral("2"));
+    MakeOk(7800, 6240);
 }
 
 void V_Chrct::Form_Load()
 {
     Drawn = {};
-    WaitBar bar(Drawn);
 
     Params.Mode = ModeLoad;
     CalcLimits();
@@ -166,7 +139,7 @@ void V_Chrct::Form_Load()
         PaintSurface([&](QPainter &painter) {
             Plotter plot(painter, *this, Drawn);
             for (double i = first; i <= last; i += 1) {
-                bar.Set(ToSingle(i * barStep));
+                SetBar(ToSingle(i * barStep));
                 const Point p = pointAt(r * i);
                 plot.SetColor(QColor(255, 0, 0));
                 plot.Segment(prev.x, prev.yU, p.x, p.yU);
@@ -177,5 +150,5 @@ void V_Chrct::Form_Load()
         });
     }
 
-    bar.Close();
+    CloseWaitBox();
 }

@@ -2,17 +2,16 @@
 // secondary current, with the load resistance swept from its least value.
 #pragma once
 
-#include "charts/ChartCommon.h"
+#include "charts/ChartWindow.h"
 #include "forms/Controls.h"
-#include "forms/Form.h"
 
 #include <array>
 
-class V_Chrct : public forms::Form
+class V_Chrct : public charts::ChartWindow
 {
     Q_OBJECT
   public:
-    V_Chrct();
+    explicit V_Chrct(charts::WaitBar waitBox = {});
 
     forms::Shape *Shape1;
     forms::Line *Line1;
@@ -28,11 +27,6 @@ class V_Chrct : public forms::Form
     std::array<forms::Label *, 2> Label28;
     forms::Label *Label34, *Label29;
     forms::Line *Line25;
-    forms::CommandButton *Command1;
-
-    // What the last load drew and how it moved the bar.
-    charts::Trace Drawn;
 
     void Form_Load();
-    void Command1_Click();
 };

@@ -17,42 +17,19 @@ const QColor kBlue(0, 0, 255), kRed(255, 0, 0), kYellow(255, 255, 0);
 const forms::FontSpec kPhiFont{.name = QStringLiteral("Symbol"), .size = 14.25, .italic = true};
 } // namespace
 
-VoltageChart::VoltageChart(const QString &caption, const QString &subscript)
+VoltageChart::VoltageChart(const QString &caption, const QString &subscript, WaitBar waitBox)
+    : ChartWindow(caption, 11415, 7110, 255, 1230, waitBox)
 {
-    SetCaption(caption);
-    SetClientSize(11415, 7110);
-    SetBackColor(kChartGrey);
-    SetClientPosition(255, 1230);
-
-    auto label = [this](float left, float top, float width, float height,
-                        const forms::FontSpec &font, forms::Align align, const QString &text = {},
-                        bool transparent = false) {
-        return ChartLabel(this, left, top, width, height, font, align, text, transparent);
-    };
-    auto tick = [&](float left, float top, forms::Align align, const QString &text = {}) {
-        return label(left, top, 615, 255, kTickFont, align, text);
-    };
-    auto sub = [&](float left, float top, const QString &text) {
-        return label(left, top, 255, 255, kSubscriptFont, forms::Align::Left, text, true);
-    };
-    auto phi = [&](float left, float top) {
-        return label(left, top, 375, 375, kPhiFont, forms::Align::Left, QStringLiteral("j"), true);
-    };
-    auto line = [this](float x1, float y1, float x2, float y2, int width = 1,
-                       const QColor &color = {}) {
-        return new forms::Line(this, x1, y1, x2, y2, color, width);
-    };
-    auto voltageTick = [&](float x) { return line(x, 5040, x, 5280); };
+    auto voltageTick = [this](float x) { return MakeLine(x, 5040, x, 5280); };
     const auto C = forms::Align::Center, R = forms::Align::Right, L = forms::Align::Left;
     const QString zero = QStringLiteral("0");
 
     // Back to front.
-    Shape1 = new forms::Shape(this, 120, 360, 11175, 5535);
-    Shape1->SetBorder(palette().color(QPalette::WindowText), 2);
-    Line2 = line(3240, 1080, 3240, 5160, 2);
-    Line3 = line(10440, 5160, 3240, 5160, 2);
-    Label2 = label(9720, 5280, 1095, 255, kTitleFont, L, QStringLiteral("U  , В"));
-    Label3[0] = label(2760, 720, 855, 255, kTitleFont, C, QStringLiteral("P  , Вт"));
+    Shape1 = MakeFrame(11175, 5535);
+    Line2 = MakeLine(3240, 1080, 3240, 5160, 2);
+    Line3 = MakeLine(10440, 5160, 3240, 5160, 2);
+    Label2 = MakeLabel(9720, 5280, 1095, 255, kTitleFont, L, QStringLiteral("U  , В"));
+    Label3[0] = MakeLabel(2760, 720, 855, 255, kTitleFont, C, QStringLiteral("P  , Вт"));
     WidenBlanksToFill(Label3[0]);
     Line4 = voltageTick(3840);
     Line6 = voltageTick(4440);
@@ -64,91 +41,89 @@ VoltageChart::VoltageChart(const QString &caption, const QString &subscript)
     Line12 = voltageTick(8040);
     Line13 = voltageTick(8640);
     Line14 = voltageTick(9240);
-    Label4 = tick(3600, 5280, C);
-    Label5 = tick(4200, 5280, C);
-    Label6 = tick(4800, 5280, C);
-    Label7 = tick(5400, 5280, C);
-    Label9 = tick(6600, 5280, C);
-    Label10 = tick(7200, 5280, C);
-    Label11 = tick(7800, 5280, C);
-    Label12 = tick(8400, 5280, C);
-    Label13 = label(9000, 5280, 735, 255, kTickFont, C);
-    Label8 = tick(6000, 5280, C);
-    Line5 = line(3120, 4440, 3360, 4440);
-    Line15 = line(3120, 3720, 3360, 3720);
-    Line16 = line(3120, 3000, 3360, 3000);
-    Line17 = line(3120, 2280, 3360, 2280);
-    Label14 = label(2880, 5040, 255, 255, kTickFont, C, zero);
-    Line24 = line(3120, 1560, 3360, 1560);
-    Label21 = tick(2520, 4320, R);
-    Label22 = tick(2520, 3600, R);
-    Label23 = tick(2520, 2880, R);
-    Label24 = tick(2520, 2160, R);
-    Label25 = tick(2520, 1440, R);
-    Label26[0] = label(720, 6240, 1815, 495, kTitleFont, C, QStringLiteral("Потребляемый ток , I"));
+    Label4 = MakeTick(3600, 5280, C);
+    Label5 = MakeTick(4200, 5280, C);
+    Label6 = MakeTick(4800, 5280, C);
+    Label7 = MakeTick(5400, 5280, C);
+    Label9 = MakeTick(6600, 5280, C);
+    Label10 = MakeTick(7200, 5280, C);
+    Label11 = MakeTick(7800, 5280, C);
+    Label12 = MakeTick(8400, 5280, C);
+    Label13 = MakeTick(9000, 5280, C, {}, 735);
+    Label8 = MakeTick(6000, 5280, C);
+    Line5 = MakeLine(3120, 4440, 3360, 4440);
+    Line15 = MakeLine(3120, 3720, 3360, 3720);
+    Line16 = MakeLine(3120, 3000, 3360, 3000);
+    Line17 = MakeLine(3120, 2280, 3360, 2280);
+    Label14 = MakeTick(2880, 5040, C, zero, 255);
+    Line24 = MakeLine(3120, 1560, 3360, 1560);
+    Label21 = MakeTick(2520, 4320, R);
+    Label22 = MakeTick(2520, 3600, R);
+    Label23 = MakeTick(2520, 2880, R);
+    Label24 = MakeTick(2520, 2160, R);
+    Label25 = MakeTick(2520, 1440, R);
+    Label26[0] =
+        MakeLabel(720, 6240, 1815, 495, kTitleFont, C, QStringLiteral("Потребляемый ток , I"));
     Label26[0]->SetWordWrap(true);
-    Line18[0] = line(240, 6480, 480, 6480, 3, kBlue);
-    Line25 = line(2880, 6480, 3120, 6480, 3, kRed);
-    Label20[1] = tick(1560, 1440, R);
-    Label19[1] = tick(1560, 2160, R);
-    Label18[1] = tick(1560, 2880, R);
-    Label17[1] = tick(1560, 3600, R);
-    Label16[1] = tick(1560, 4320, R);
-    Line23[1] = line(2160, 1560, 2400, 1560);
-    Line22[1] = line(2160, 2280, 2400, 2280);
-    Line21[1] = line(2160, 3000, 2400, 3000);
-    Line20[1] = line(2160, 3720, 2400, 3720);
-    Line19[1] = line(2160, 4440, 2400, 4440);
-    Label15[1] = label(1920, 5040, 255, 255, kTickFont, C, zero);
-    Line1[1] = line(2280, 1080, 2280, 5160, 2);
-    Label3[2] = label(1920, 720, 735, 255, kTitleFont, C, QStringLiteral("I   , А"));
+    Line18[0] = MakeLine(240, 6480, 480, 6480, 3, kBlue);
+    Line25 = MakeLine(2880, 6480, 3120, 6480, 3, kRed);
+    Label20[1] = MakeTick(1560, 1440, R);
+    Label19[1] = MakeTick(1560, 2160, R);
+    Label18[1] = MakeTick(1560, 2880, R);
+    Label17[1] = MakeTick(1560, 3600, R);
+    Label16[1] = MakeTick(1560, 4320, R);
+    Line23[1] = MakeLine(2160, 1560, 2400, 1560);
+    Line22[1] = MakeLine(2160, 2280, 2400, 2280);
+    Line21[1] = MakeLine(2160, 3000, 2400, 3000);
+    Line20[1] = MakeLine(2160, 3720, 2400, 3720);
+    Line19[1] = MakeLine(2160, 4440, 2400, 4440);
+    Label15[1] = MakeTick(1920, 5040, C, zero, 255);
+    Line1[1] = MakeLine(2280, 1080, 2280, 5160, 2);
+    Label3[2] = MakeLabel(1920, 720, 735, 255, kTitleFont, C, QStringLiteral("I   , А"));
     WidenBlanksToFill(Label3[2]);
-    Line26[0] = line(2280, 5160, 2400, 5160, 2);
-    Label30 =
-        label(3360, 6240, 1815, 495, kTitleFont, L, QStringLiteral("Потребляемая мощность , P"));
+    Line26[0] = MakeLine(2280, 5160, 2400, 5160, 2);
+    Label30 = MakeLabel(3360, 6240, 1815, 495, kTitleFont, L,
+                        QStringLiteral("Потребляемая мощность , P"));
     Label30->SetWordWrap(true);
-    Label32[0] = sub(4635, 6600, subscript);
-    Label32[1] = sub(2820, 840, subscript);
-    Label32[2] = sub(1995, 840, subscript);
-    Label32[3] = sub(9840, 5400, QStringLiteral("1"));
-    Label32[4] = sub(1440, 840, subscript);
-    Label3[1] = label(720, 720, 735, 255, kTitleFont, C, QStringLiteral("cos"));
-    Label16[0] = tick(480, 4320, R);
-    Label17[0] = tick(480, 3600, R);
-    Label18[0] = tick(480, 2880, R);
-    Label19[0] = tick(480, 2160, R);
-    Label20[0] = tick(480, 1440, R);
-    Line1[0] = line(1320, 1080, 1320, 5160, 2);
-    Line23[0] = line(1200, 1560, 1440, 1560);
-    Line22[0] = line(1200, 2280, 1440, 2280);
-    Line21[0] = line(1200, 3000, 1440, 3000);
-    Line20[0] = line(1200, 3720, 1440, 3720);
-    Line19[0] = line(1200, 4440, 1440, 4440);
-    Label15[0] = label(960, 5040, 255, 255, kTickFont, C, zero);
-    Line26[1] = line(1320, 5160, 1440, 5160, 2);
-    Label32[5] = phi(1290, 630);
-    Label32[6] = sub(1870, 6600, subscript);
-    Line18[1] = line(5520, 6480, 5760, 6480, 3, kYellow);
+    Label32[0] = MakeSubscript(4635, 6600, subscript);
+    Label32[1] = MakeSubscript(2820, 840, subscript, Label3[0]);
+    Label32[2] = MakeSubscript(1995, 840, subscript, Label3[2]);
+    Label32[3] = MakeSubscript(9840, 5400, QStringLiteral("1"));
+    Label32[4] = MakeSubscript(1440, 840, subscript);
+    Label3[1] = MakeLabel(720, 720, 735, 255, kTitleFont, C, QStringLiteral("cos"));
+    Label16[0] = MakeTick(480, 4320, R);
+    Label17[0] = MakeTick(480, 3600, R);
+    Label18[0] = MakeTick(480, 2880, R);
+    Label19[0] = MakeTick(480, 2160, R);
+    Label20[0] = MakeTick(480, 1440, R);
+    Line1[0] = MakeLine(1320, 1080, 1320, 5160, 2);
+    Line23[0] = MakeLine(1200, 1560, 1440, 1560);
+    Line22[0] = MakeLine(1200, 2280, 1440, 2280);
+    Line21[0] = MakeLine(1200, 3000, 1440, 3000);
+    Line20[0] = MakeLine(1200, 3720, 1440, 3720);
+    Line19[0] = MakeLine(1200, 4440, 1440, 4440);
+    Label15[0] = MakeTick(960, 5040, C, zero, 255);
+    Line26[1] = MakeLine(1320, 5160, 1440, 5160, 2);
+    Label32[5] = MakePhi(1290, 630);
+    Label32[6] = MakeSubscript(1870, 6600, subscript);
+    Line18[1] = MakeLine(5520, 6480, 5760, 6480, 3, kYellow);
     Label26[1] =
-        label(6000, 6240, 1815, 495, kTitleFont, L, QStringLiteral("Коэффициент мощности"));
+        MakeLabel(6000, 6240, 1815, 495, kTitleFont, L, QStringLiteral("Коэффициент мощности"));
     Label26[1]->SetWordWrap(true);
-    Label32[7] = phi(7650, 6390);
-    Label3[3] = label(7080, 6480, 735, 255, kTitleFont, C, QStringLiteral("cos"), true);
-    Label32[8] = sub(7800, 6600, subscript);
-    Command1 = new forms::CommandButton(this, 9240, 6480, 2055, 375, QStringLiteral("OK"));
-    Command1->SetFont(kButtonFont);
-    Command1->Click = [this] { Command1_Click(); };
+    Label32[7] = MakePhi(7650, 6390);
+    Label3[3] = MakeLabel(7080, 6480, 735, 255, kTitleFont, C, QStringLiteral("cos"), true);
+    Label32[8] = MakeSubscript(7800, 6600, subscript);
+    MakeOk(9240, 6480);
 }
 
-void VoltageChart::Command1_Click()
+forms::Label *VoltageChart::MakePhi(float left, float top)
 {
-    Unload();
+    return MakeLabel(left, top, 375, 375, kPhiFont, forms::Align::Left, QStringLiteral("j"), true);
 }
 
 void VoltageChart::LoadChart(std::uint8_t mode)
 {
     Drawn = {};
-    WaitBar bar(Drawn);
 
     Params.Mode = mode;
     CalcLimits();
@@ -177,7 +152,7 @@ void VoltageChart::LoadChart(std::uint8_t mode)
     if (umax != 0 && std::isfinite(umax)) {
         const double h = Us / 600;
         const double E = umax / h;
-        const float L = bar.FullLength();
+        const float L = BarFullLength();
         const float s = ToSingle(L / E);
 
         const Scales k{y0, 3600 / Is, 3600 / Ps, 3600.0 / 1};
@@ -199,7 +174,7 @@ void VoltageChart::LoadChart(std::uint8_t mode)
                 plot.Segment(px, pyI, x, y.yI);
                 plot.SetColor(kRed);
                 plot.Segment(px, pyP, x, y.yP);
-                bar.Set(ToSingle(i * s));
+                SetBar(ToSingle(i * s));
                 px = x;
                 pyI = y.yI;
                 pyP = y.yP;
@@ -208,7 +183,7 @@ void VoltageChart::LoadChart(std::uint8_t mode)
         });
     }
 
-    bar.Close();
+    CloseWaitBox();
 }
 
 } // namespace charts

@@ -3,9 +3,8 @@
 // each on its own vertical axis.
 #pragma once
 
-#include "charts/ChartCommon.h"
+#include "charts/ChartWindow.h"
 #include "forms/Controls.h"
-#include "forms/Form.h"
 
 #include <array>
 #include <cstdint>
@@ -13,13 +12,14 @@
 namespace charts
 {
 
-class VoltageChart : public forms::Form
+class VoltageChart : public ChartWindow
 {
     Q_OBJECT
   public:
     // What tells the twins apart on the screen: the caption and the letter
-    // of the subscripts (all but the voltage's).
-    VoltageChart(const QString &caption, const QString &subscript);
+    // of the subscripts (all but the voltage's); and the wait box that opens
+    // the chart.
+    VoltageChart(const QString &caption, const QString &subscript, WaitBar waitBox);
 
     forms::Shape *Shape1;
     forms::Line *Line2, *Line3;
@@ -32,12 +32,6 @@ class VoltageChart : public forms::Form
     std::array<forms::Label *, 2> Label15, Label16, Label17, Label18, Label19, Label20, Label26;
     std::array<forms::Line *, 2> Line1, Line18, Line19, Line20, Line21, Line22, Line23, Line26;
     std::array<forms::Label *, 9> Label32;
-    forms::CommandButton *Command1;
-
-    // What the last load drew and how it moved the bar.
-    Trace Drawn;
-
-    void Command1_Click();
 
   protected:
     // The y of the three curves at one voltage: current, power, power factor.
@@ -57,6 +51,10 @@ class VoltageChart : public forms::Form
     void LoadChart(std::uint8_t mode);
     virtual AtLimit ValuesAtLimit(double umax) = 0;
     virtual Heights PointAt(double u, const Scales &k) = 0;
+
+  private:
+    // A transparent phi in the Symbol face, 375 x 375 twips.
+    forms::Label *MakePhi(float left, float top);
 };
 
 } // namespace charts

@@ -6,6 +6,7 @@
 #include <QImage>
 #include <QPointer>
 #include <functional>
+#include <utility>
 #include <vector>
 
 class QPainter;
@@ -87,11 +88,11 @@ class Form : public QDialog
     static QPointer<QWidget> owner_;
 };
 
-// Opens a window of type W modally: constructs it, runs its Form_Load, shows
-// it until it closes, then destroys it.
-template <class W> void OpenModal()
+// Opens a window of type W modally: constructs it from the arguments given,
+// runs its Form_Load, shows it until it closes, then destroys it.
+template <class W, class... Args> void OpenModal(Args &&...args)
 {
-    W window;
+    W window(std::forward<Args>(args)...);
     window.Form_Load();
     window.ShowModal();
 }

@@ -48,9 +48,9 @@ void Paint(forms::Form &w)
         QApplication::processEvents();
 }
 
-template <class W> void Open()
+template <class W> void Open(charts::WaitBar waitBox = {})
 {
-    W chart;
+    W chart(waitBox);
     chart.Form_Load();
     Paint(chart);
     chart.Unload();
@@ -61,7 +61,7 @@ template <class W> void OpenBehindWaitBox()
     Chrct_Wait wait;
     wait.Timer1->SetEnabled(false);
     Paint(wait);
-    Open<W>();
+    Open<W>(wait.Progress());
 }
 
 // The segments of one load drawn as the chart draws them.
@@ -106,7 +106,7 @@ template <class W> double Floor()
 template <class W> void Report(const char *name)
 {
     Open<W>(); // warm up fonts and caches
-    const double open = Time(Open<W>);
+    const double open = Time([] { Open<W>(); });
     const double behind = Time(OpenBehindWaitBox<W>) - Time([] {
                               Chrct_Wait wait;
                               wait.Timer1->SetEnabled(false);

@@ -10,9 +10,12 @@
 #include "model/Module1.h"
 
 #include <QFontMetricsF>
+#include <QLocale>
 #include <QTest>
+#include <algorithm>
 #include <cmath>
 #include <limits>
+#include <memory>
 
 using namespace Module1;
 
@@ -57,17 +60,67 @@ bool Near(double a, double b, double tolerance)
     return std::fabs(a - b) <= tolerance;
 }
 
-// The short-circuit or the no-load chart after its load.
-std::unique_ptr<charts::VoltageChart> LoadedTwin(bool shortCircuit)
+// The short-circuit or the no-load chart after its load, handed `waitBox`.
+std::unique_ptr<charts::VoltageChart> LoadedTwin(bool shortCircuit, charts::WaitBar waitBox = {})
 {
     if (shortCircuit) {
-        auto c = std::make_unique<KZ_Chrct>();
+        auto c = std::make_unique<KZ_Chrct>(waitBox);
         c->Form_Load();
         return c;
     }
-    auto c = std::make_unique<HH_Chrct>();
+    auto c = std::make_unique<HH_Chrct>(waitBox);
     c->Form_Load();
     return c;
+}
+
+// The wait box among the top-level windows (shown or not), or null.
+Chrct_Wait *ExistingWaitBox()
+{
+    for (QWidget *w : QApplication::topLevelWidgets())
+        if (auto *box = qobject_cast<Chrct_Wait *>(w))
+            return box;
+    return nullptr;
+}
+
+// The pixels of a window's picture where `shown` and `bare` differ.
+std::vector<QPoint> InkBetween(const QImage &shown, const QImage &bare)
+{
+    std::vector<QPoint> ink;
+    for (int y = 0; y < shown.height(); ++y)
+        for (int x = 0; x < shown.width(); ++x)
+            if (shown.pixel(x, y) != bare.pixel(x, y))
+                ink.push_back({x, y});
+    return ink;
+}
+
+// The ink of the first letter of `title` and the ink of `sub`, each taken
+// from the rendered window with only one of the two shown.
+std::pair<std::vector<QPoint>, std::vector<QPoint>> LetterAndSubscript(QWidget *window,
+                                                                       QWidget *title, QWidget *sub)
+{
+    title->hide();
+    sub->hide();
+    const QImage bare = window->grab().toImage();
+    title->show();
+    const std::vector<QPoint> titleInk = InkBetween(window->grab().toImage(), bare);
+    title->hide();
+    sub->show();
+    const std::vector<QPoint> subInk = InkBetween(window->grab().toImage(), bare);
+    title->show();
+    // The letter is the first run of inked columns.
+    std::vector<bool> inked(window->width() + 1);
+    for (const QPoint &p : titleInk)
+        inked[p.x()] = true;
+    int end = 0;
+    while (end < window->width() && !inked[end])
+        ++end;
+    while (end < window->width() && inked[end])
+        ++end;
+    std::vector<QPoint> letter;
+    for (const QPoint &p : titleInk)
+        if (p.x() < end)
+            letter.push_back(p);
+    return {letter, subInk};
 }
 
 // The three chart kinds as a data table.
@@ -92,17 +145,17 @@ class TestCharts : public QObject
 {
     Q_OBJECT
   private slots:
+    void initTestCase() { userLocale_ = QLocale(); }
     void init()
     {
         ResetModel();
-        charts::SetDecimalSeparator(U'.');
+        QLocale::setDefault(QLocale::c());
     }
-    void cleanup() { charts::SetDecimalSeparator(std::nullopt); }
+    void cleanup() { QLocale::setDefault(userLocale_); }
 
     void waitBoxLayout()
     {
         Chrct_Wait w;
-        QCOMPARE(Chrct_Wait::Current(), &w);
         QCOMPARE(w.FrameKind(), forms::Form::Frame::NoCaption);
         QCOMPARE(w.windowTitle(), QString());
         QCOMPARE(w.size(), QSize(272, 89));
@@ -165,12 +218,24 @@ class TestCharts : public QObject
         w.Unload();
     }
 
-    void waitBoxForgottenWhenDestroyed()
+    // A chart moves and closes only the wait box it was handed: the box's
+    // trough gives the full length, its bar the widths.
+    void chartReachesOnlyTheBoxItIsHanded()
     {
+        Chrct_Wait w;
+        w.Shape1->SetWidth(1200);
         {
-            Chrct_Wait w;
+            HH_Chrct other;
+            other.Form_Load();
+            QVERIFY(!w.IsUnloaded());
+            QCOMPARE(w.Shape2->Width(), 15.0f);
+            QVERIFY(Near(other.Drawn.barWidths.back(), 3610.0208, 0.001));
         }
-        QCOMPARE(Chrct_Wait::Current(), nullptr);
+        HH_Chrct c(w.Progress());
+        c.Form_Load();
+        QVERIFY(w.IsUnloaded());
+        QVERIFY(Near(c.Drawn.barWidths.back(), 1200 * 580 / 580.8, 0.01));
+        QCOMPARE(w.Shape2->Width(), c.Drawn.barWidths.back());
     }
 
     void tickWithoutChartOpensNothing_data()
@@ -342,6 +407,57 @@ class TestCharts : public QObject
         }
     }
 
+    // A subscript of an axis title stands right of its letter and reaches
+    // below it, without a pixel of the two in common, on the rendered window.
+    void subscriptsBesideTheirLetters_data()
+    {
+        QTest::addColumn<int>("chart");
+        QTest::addColumn<bool>("power");
+        QTest::newRow("no load, P0") << 1 << true;
+        QTest::newRow("short circuit, Pk") << 2 << true;
+        QTest::newRow("no load, I0") << 1 << false;
+        QTest::newRow("short circuit, Ik") << 2 << false;
+        QTest::newRow("external, I2") << 3 << false;
+    }
+    void subscriptsBesideTheirLetters()
+    {
+        QFETCH(int, chart);
+        QFETCH(bool, power);
+        std::unique_ptr<forms::Form> window;
+        QWidget *title, *sub;
+        if (chart == 3) {
+            auto v = std::make_unique<V_Chrct>();
+            title = v->Label1[2];
+            sub = v->Label32[2];
+            window = std::move(v);
+        } else {
+            auto c = chart == 1 ? std::unique_ptr<charts::VoltageChart>(new HH_Chrct)
+                                : std::unique_ptr<charts::VoltageChart>(new KZ_Chrct);
+            title = power ? c->Label3[0] : c->Label3[2];
+            sub = power ? c->Label32[1] : c->Label32[2];
+            window = std::move(c);
+        }
+        const auto [letter, ink] = LetterAndSubscript(window.get(), title, sub);
+        QVERIFY(!letter.empty() && !ink.empty());
+        int letterRight = 0, letterBottom = 0, subLeft = window->width(), subBottom = 0;
+        for (const QPoint &p : letter) {
+            letterRight = std::max(letterRight, p.x());
+            letterBottom = std::max(letterBottom, p.y());
+        }
+        for (const QPoint &p : ink) {
+            subLeft = std::min(subLeft, p.x());
+            subBottom = std::max(subBottom, p.y());
+        }
+        const QString where = QString("letter ends at x %1, y %2; subscript starts at x %3")
+                                  .arg(letterRight)
+                                  .arg(letterBottom)
+                                  .arg(subLeft);
+        QVERIFY2(subLeft > letterRight, qPrintable(where));
+        QVERIFY2(subBottom > letterBottom, qPrintable(where));
+        // The subscript stays in its label.
+        QVERIFY2(subLeft >= sub->x() && subLeft < sub->x() + sub->width(), qPrintable(where));
+    }
+
     // Axis labels of the twins, from the worked values and the edge cases.
     void twinLabels_data()
     {
@@ -400,7 +516,7 @@ class TestCharts : public QObject
         QFETCH(QStringList, factors);
         Params.U1h = U1h;
         Params.uk = uk;
-        charts::SetDecimalSeparator(separator);
+        QLocale::setDefault(separator == ',' ? QLocale(QLocale::Russian) : QLocale::c());
         const auto chart = LoadedTwin(shortCircuit);
         const charts::VoltageChart &c = *chart;
         QCOMPARE(Captions({c.Label13, c.Label12, c.Label11, c.Label10, c.Label9, c.Label8, c.Label7,
@@ -475,7 +591,7 @@ class TestCharts : public QObject
         Params.U1h = U1h;
         Params.uk = uk;
         Chrct_Wait wait;
-        const auto chart = LoadedTwin(shortCircuit);
+        const auto chart = LoadedTwin(shortCircuit, wait.Progress());
         const charts::Trace &t = chart->Drawn;
         QVERIFY(wait.IsUnloaded());
         QCOMPARE(int(t.segments.size()), 3 * points);
@@ -553,7 +669,7 @@ class TestCharts : public QObject
         QFETCH(QStringList, amps);
         QFETCH(QStringList, volts);
         Params.I2h = I2h;
-        charts::SetDecimalSeparator(separator);
+        QLocale::setDefault(separator == ',' ? QLocale(QLocale::Russian) : QLocale::c());
         V_Chrct c;
         c.Form_Load();
         QCOMPARE(Captions({c.Label18, c.Label17, c.Label16, c.Label15, c.Label14, c.Label13,
@@ -568,7 +684,7 @@ class TestCharts : public QObject
     void externalSweepBuiltIn()
     {
         Chrct_Wait wait;
-        V_Chrct c;
+        V_Chrct c(wait.Progress());
         c.Form_Load();
         QVERIFY(wait.IsUnloaded());
         const charts::Trace &t = c.Drawn;
@@ -618,7 +734,7 @@ class TestCharts : public QObject
         Params.U1h = U1h;
         Params.I2h = I2h;
         Chrct_Wait wait;
-        V_Chrct c;
+        V_Chrct c(wait.Progress());
         c.Form_Load();
         QVERIFY(wait.IsUnloaded());
         QVERIFY(c.Drawn.segments.empty());
@@ -641,7 +757,7 @@ class TestCharts : public QObject
         QFETCH(int, points);
         Params.I2h = I2h;
         Chrct_Wait wait;
-        V_Chrct c;
+        V_Chrct c(wait.Progress());
         c.Form_Load();
         QVERIFY(wait.IsUnloaded());
         const charts::Trace &t = c.Drawn;
@@ -655,7 +771,6 @@ class TestCharts : public QObject
 
     void chartWithoutWaitBox()
     {
-        QCOMPARE(Chrct_Wait::Current(), nullptr);
         HH_Chrct c;
         c.Form_Load();
         QCOMPARE(int(c.Drawn.barWidths.size()), 581);
@@ -691,7 +806,7 @@ class TestCharts : public QObject
             Params.Chart = 0;
             WhenChartModal([&](QWidget *shown) {
                 kind = shown->metaObject()->className();
-                Chrct_Wait *box = Chrct_Wait::Current();
+                Chrct_Wait *box = ExistingWaitBox();
                 boxGone = box && box->IsUnloaded() && !box->isVisible();
                 const auto *drawn = qobject_cast<V_Chrct *>(shown)
                                         ? &static_cast<V_Chrct *>(shown)->Drawn
@@ -710,7 +825,7 @@ class TestCharts : public QObject
             QVERIFY(Near(firstBar, chart == 3 ? 7.508 : 0.0, 0.001));
             QCOMPARE(Params.Chart, chart);
             QCOMPARE(Params.Mode, chart);
-            QCOMPARE(Chrct_Wait::Current(), nullptr);
+            QCOMPARE(ExistingWaitBox(), nullptr);
             for (QWidget *w : QApplication::topLevelWidgets())
                 QVERIFY(!qobject_cast<Chrct_Wait *>(w) && !qobject_cast<forms::Form *>(w));
             testhelpers::Settle();
@@ -718,6 +833,9 @@ class TestCharts : public QObject
             QCOMPARE(QApplication::activeWindow(), &form);
         }
     }
+
+  private:
+    QLocale userLocale_;
 };
 
 QTEST_MAIN(TestCharts)

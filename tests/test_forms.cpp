@@ -2,10 +2,13 @@
 // from inside a window nested in its opening, keys, fonts and hit-testing.
 #include "forms/Controls.h"
 #include "forms/Form.h"
+#include "forms/Locale.h"
 #include "forms/Twips.h"
 #include "helpers.h"
 
+#include <QLocale>
 #include <QTest>
+#include <memory>
 #include <vector>
 
 using namespace forms;
@@ -60,6 +63,25 @@ class Outer : public Form
     }
 };
 
+// A window built from arguments: it keeps what it was handed and closes as
+// it loads, so that its modal opening returns at once.
+class Handed : public Form
+{
+  public:
+    Handed(std::vector<QString> &log, std::unique_ptr<QString> word) : log_(log)
+    {
+        log_.push_back(*word);
+    }
+    void Form_Load()
+    {
+        log_.push_back("load");
+        Unload();
+    }
+
+  private:
+    std::vector<QString> &log_;
+};
+
 } // namespace
 
 class TestForms : public QObject
@@ -97,6 +119,35 @@ class TestForms : public QObject
         QCOMPARE(journal, expected);
         testhelpers::Settle();
         QCOMPARE(outer.ticks, 1);
+    }
+
+    // The arguments reach the window's constructor as given: the log by
+    // reference, the word moved in.
+    void openModalHandsItsArguments()
+    {
+        std::vector<QString> log;
+        OpenModal<Handed>(log, std::make_unique<QString>("built"));
+        QCOMPARE(log, (std::vector<QString>{"built", "load"}));
+    }
+
+    void decimalSeparatorFollowsTheDefaultLocale_data()
+    {
+        QTest::addColumn<QLocale>("locale");
+        QTest::addColumn<uint>("separator");
+        QTest::newRow("C") << QLocale::c() << uint('.');
+        QTest::newRow("Russian") << QLocale(QLocale::Russian, QLocale::Russia) << uint(',');
+        QTest::newRow("German") << QLocale(QLocale::German, QLocale::Germany) << uint(',');
+        QTest::newRow("English") << QLocale(QLocale::English, QLocale::UnitedStates) << uint('.');
+    }
+    void decimalSeparatorFollowsTheDefaultLocale()
+    {
+        QFETCH(QLocale, locale);
+        QFETCH(uint, separator);
+        const QLocale before;
+        QLocale::setDefault(locale);
+        const char32_t shown = DecimalSeparator();
+        QLocale::setDefault(before);
+        QCOMPARE(uint(shown), separator);
     }
 
     void unloadBeforeShowSkipsTheModalLoop()
