@@ -9,6 +9,7 @@
 #include <QImage>
 #include <QPainter>
 #include <algorithm>
+#include <climits>
 #include <cmath>
 
 namespace charts
@@ -83,13 +84,14 @@ void Subscript::paintEvent(QPaintEvent *event)
 namespace
 {
 
-// The columns of a control's picture (in device pixels) that hold ink: a
-// pixel that is drawn and not the chart's grey.
-std::vector<bool> InkedColumns(QWidget &control)
+// The columns of a control's picture (in device pixels) that hold ink in the
+// rows from `top` to `bottom` (device pixels of the control): a pixel that
+// is drawn and not the chart's grey.
+std::vector<bool> InkedColumns(QWidget &control, int top, int bottom)
 {
     const QImage image = control.grab().toImage().convertToFormat(QImage::Format_ARGB32);
     std::vector<bool> inked(image.width());
-    for (int y = 0; y < image.height(); ++y)
+    for (int y = std::max(0, top); y < std::min(image.height(), bottom); ++y)
         for (int x = 0; x < image.width(); ++x) {
             const QRgb px = image.pixel(x, y);
             if (qAlpha(px) != 0 && (px | 0xff000000) != kChartGrey.rgb())
@@ -104,23 +106,34 @@ void PlaceBesideLetter(forms::Label &title, Subscript &sub)
 {
     sub.SetIndent(0);
     const double dpr = title.devicePixelRatioF();
-    // The letter is the first run of inked columns of the title.
-    const std::vector<bool> titleInk = InkedColumns(title);
-    std::size_t end = 0;
-    while (end < titleInk.size() && !titleInk[end])
-        ++end;
-    if (end == titleInk.size())
-        return;
-    while (end < titleInk.size() && titleInk[end])
-        ++end;
-    const std::vector<bool> subInk = InkedColumns(sub);
+    const std::vector<bool> subInk = InkedColumns(sub, 0, INT_MAX);
     const auto first = std::find(subInk.begin(), subInk.end(), true);
     if (first == subInk.end())
         return;
-    // Both in device pixels of the window: the first column after the
-    // letter, and the first column of the subscript's ink.
-    const double free = title.x() * dpr + double(end);
+    // In device pixels of the window: where the subscript's ink starts and
+    // ends, and the title's ink in the line that the subscript stands beside.
     const double start = sub.x() * dpr + double(first - subInk.begin());
+    const auto last = std::find(subInk.rbegin(), subInk.rend(), true);
+    const double stop = sub.x() * dpr + double(subInk.rend() - last);
+    // The line of the title that the subscript's top stands in.
+    const int lineHeight = QFontMetrics(title.font()).lineSpacing();
+    const int line = std::max(0, sub.y() - title.y()) / std::max(1, lineHeight);
+    const std::vector<bool> titleInk =
+        InkedColumns(title, static_cast<int>(line * lineHeight * dpr),
+                     static_cast<int>((line + 1) * lineHeight * dpr));
+    // The letter is the last run of inked columns that begins left of where
+    // the subscript's ink ends; the subscript goes right of that run.
+    double free = -1;
+    for (std::size_t x = 0; x < titleInk.size(); ++x) {
+        if (!titleInk[x] || (x > 0 && titleInk[x - 1]))
+            continue;
+        if (title.x() * dpr + double(x) >= stop)
+            break;
+        std::size_t end = x;
+        while (end < titleInk.size() && titleInk[end])
+            ++end;
+        free = title.x() * dpr + double(end);
+    }
     if (start < free)
         sub.SetIndent(static_cast<int>(std::ceil((free - start) / dpr)));
 }

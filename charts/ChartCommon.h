@@ -56,9 +56,10 @@ class Subscript : public forms::Label
     int indent_ = 0;
 };
 
-// Indents `sub` just so far that its ink starts right of the ink of the first
-// letter of `title`, as both are drawn; a subscript that is clear of its
-// letter already keeps its place.
+// Indents `sub` just so far that its ink starts right of the ink of its
+// letter in `title` (the last letter that begins left of the subscript's
+// end, on the line the subscript stands beside), as both are drawn; a subscript that is clear of
+// its letter already keeps its place.
 void PlaceBesideLetter(forms::Label &title, Subscript &sub);
 
 struct Segment {

@@ -85,7 +85,7 @@ VoltageChart::VoltageChart(const QString &caption, const QString &subscript, Wai
     Label30 = MakeLabel(3360, 6240, 1815, 495, kTitleFont, L,
                         QStringLiteral("Потребляемая мощность , P"));
     Label30->SetWordWrap(true);
-    Label32[0] = MakeSubscript(4635, 6600, subscript);
+    Label32[0] = MakeSubscript(4635, 6600, subscript, Label30);
     Label32[1] = MakeSubscript(2820, 840, subscript, Label3[0]);
     Label32[2] = MakeSubscript(1995, 840, subscript, Label3[2]);
     Label32[3] = MakeSubscript(9840, 5400, QStringLiteral("1"));
@@ -105,7 +105,7 @@ VoltageChart::VoltageChart(const QString &caption, const QString &subscript, Wai
     Label15[0] = MakeTick(960, 5040, C, zero, 255);
     Line26[1] = MakeLine(1320, 5160, 1440, 5160, 2);
     Label32[5] = MakePhi(1290, 630);
-    Label32[6] = MakeSubscript(1870, 6600, subscript);
+    Label32[6] = MakeSubscript(1870, 6600, subscript, Label26[0]);
     Line18[1] = MakeLine(5520, 6480, 5760, 6480, 3, kYellow);
     Label26[1] =
         MakeLabel(6000, 6240, 1815, 495, kTitleFont, L, QStringLiteral("Коэффициент мощности"));

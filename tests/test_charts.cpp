@@ -93,32 +93,51 @@ std::vector<QPoint> InkBetween(const QImage &shown, const QImage &bare)
     return ink;
 }
 
-// The ink of the first letter of `title` and the ink of `sub`, each taken
-// from the rendered window with only one of the two shown.
-std::pair<std::vector<QPoint>, std::vector<QPoint>> LetterAndSubscript(QWidget *window,
-                                                                       QWidget *title, QWidget *sub)
+enum WhichLetter { FirstLetter, LastLetter };
+
+// The ink of the first letter of `title` (or of its last letter on the
+// line of `sub`) and the ink of `sub`, each taken from the rendered window
+// with only one of the two shown.
+std::pair<std::vector<QPoint>, std::vector<QPoint>>
+LetterAndSubscript(QWidget *window, QWidget *title, QWidget *sub, WhichLetter which = FirstLetter)
 {
     title->hide();
     sub->hide();
     const QImage bare = window->grab().toImage();
     title->show();
-    const std::vector<QPoint> titleInk = InkBetween(window->grab().toImage(), bare);
+    std::vector<QPoint> titleInk = InkBetween(window->grab().toImage(), bare);
     title->hide();
     sub->show();
     const std::vector<QPoint> subInk = InkBetween(window->grab().toImage(), bare);
     title->show();
-    // The letter is the first run of inked columns.
+    if (which == LastLetter) {
+        // Only the line of the title that the subscript's top stands in.
+        const int lineHeight = QFontMetrics(title->font()).lineSpacing();
+        const int top = title->y() + (sub->y() - title->y()) / lineHeight * lineHeight;
+        std::erase_if(titleInk,
+                      [&](const QPoint &p) { return p.y() < top || p.y() >= top + lineHeight; });
+    }
+    // A letter is a run of inked columns.
     std::vector<bool> inked(window->width() + 1);
     for (const QPoint &p : titleInk)
         inked[p.x()] = true;
-    int end = 0;
+    int begin = 0, end = 0;
     while (end < window->width() && !inked[end])
         ++end;
-    while (end < window->width() && inked[end])
-        ++end;
+    for (;;) {
+        begin = end;
+        while (end < window->width() && inked[end])
+            ++end;
+        int next = end;
+        while (next < window->width() && !inked[next])
+            ++next;
+        if (which == FirstLetter || next >= window->width())
+            break;
+        end = next;
+    }
     std::vector<QPoint> letter;
     for (const QPoint &p : titleInk)
-        if (p.x() < end)
+        if (p.x() >= begin && p.x() < end)
             letter.push_back(p);
     return {letter, subInk};
 }
@@ -412,32 +431,42 @@ class TestCharts : public QObject
     void subscriptsBesideTheirLetters_data()
     {
         QTest::addColumn<int>("chart");
-        QTest::addColumn<bool>("power");
-        QTest::newRow("no load, P0") << 1 << true;
-        QTest::newRow("short circuit, Pk") << 2 << true;
-        QTest::newRow("no load, I0") << 1 << false;
-        QTest::newRow("short circuit, Ik") << 2 << false;
-        QTest::newRow("external, I2") << 3 << false;
+        QTest::addColumn<QString>("title");
+        QTest::newRow("no load, P0") << 1 << "power";
+        QTest::newRow("short circuit, Pk") << 2 << "power";
+        QTest::newRow("no load, I0") << 1 << "current";
+        QTest::newRow("short circuit, Ik") << 2 << "current";
+        QTest::newRow("external, I2") << 3 << "current";
+        QTest::newRow("no load, legend I0") << 1 << "current legend";
+        QTest::newRow("short circuit, legend Pk") << 2 << "power legend";
     }
     void subscriptsBesideTheirLetters()
     {
         QFETCH(int, chart);
-        QFETCH(bool, power);
+        QFETCH(QString, title);
+        const bool legend = title.endsWith(QLatin1String("legend"));
         std::unique_ptr<forms::Form> window;
-        QWidget *title, *sub;
+        QWidget *letterLabel, *sub;
         if (chart == 3) {
             auto v = std::make_unique<V_Chrct>();
-            title = v->Label1[2];
+            letterLabel = v->Label1[2];
             sub = v->Label32[2];
             window = std::move(v);
         } else {
             auto c = chart == 1 ? std::unique_ptr<charts::VoltageChart>(new HH_Chrct)
                                 : std::unique_ptr<charts::VoltageChart>(new KZ_Chrct);
-            title = power ? c->Label3[0] : c->Label3[2];
-            sub = power ? c->Label32[1] : c->Label32[2];
+            if (title == QLatin1String("power"))
+                letterLabel = c->Label3[0], sub = c->Label32[1];
+            else if (title == QLatin1String("current"))
+                letterLabel = c->Label3[2], sub = c->Label32[2];
+            else if (title == QLatin1String("power legend"))
+                letterLabel = c->Label30, sub = c->Label32[0];
+            else
+                letterLabel = c->Label26[0], sub = c->Label32[6];
             window = std::move(c);
         }
-        const auto [letter, ink] = LetterAndSubscript(window.get(), title, sub);
+        const auto [letter, ink] =
+            LetterAndSubscript(window.get(), letterLabel, sub, legend ? LastLetter : FirstLetter);
         QVERIFY(!letter.empty() && !ink.empty());
         int letterRight = 0, letterBottom = 0, subLeft = window->width(), subBottom = 0;
         for (const QPoint &p : letter) {
