@@ -10,14 +10,11 @@
 #include <QPixmap>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QTimer>
 #include <QWidget>
 #include <functional>
 
 namespace forms
 {
-
-class Form;
 
 // A window-relative rectangle in twips, kept as the window set it.
 class Placed
@@ -238,33 +235,6 @@ class OptionButton : public QRadioButton, public Placed
 
   protected:
     QWidget *AsWidget() override { return this; }
-};
-
-// A timer of a window: it counts only while enabled and only once its
-// window has been shown and painted. Changing the interval restarts the count.
-class Timer : public QObject
-{
-    Q_OBJECT
-  public:
-    Timer(Form *form, int intervalMs, bool enabled = true);
-    ~Timer() override;
-
-    int Interval() const { return interval_; }
-    void SetInterval(int ms);
-    bool Enabled() const { return enabled_; }
-    void SetEnabled(bool enabled);
-
-    std::function<void()> Tick;
-
-    // Called by the window when it goes away first.
-    void DetachForm() { form_ = nullptr; }
-
-  private:
-    void Sync();
-    Form *form_;
-    QTimer timer_;
-    int interval_;
-    bool enabled_;
 };
 
 } // namespace forms

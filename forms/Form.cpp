@@ -1,6 +1,5 @@
 #include "forms/Form.h"
 
-#include "forms/Controls.h"
 #include "forms/Fonts.h"
 #include "forms/Twips.h"
 
@@ -22,11 +21,7 @@ Form::Form(QWidget *parent) : QDialog(parent ? parent : owner_.data())
     SetFrame(Frame::Tool);
 }
 
-Form::~Form()
-{
-    for (Timer *t : timers_)
-        t->DetachForm();
-}
+Form::~Form() = default;
 
 void Form::SetOwnerWindow(QWidget *owner)
 {
@@ -95,16 +90,22 @@ void Form::ShowModal()
     if (unloaded_)
         return;
     exec();
+    MarkUnloaded();
+}
+
+void Form::MarkUnloaded()
+{
+    if (unloaded_)
+        return;
     unloaded_ = true;
+    emit unloaded();
 }
 
 void Form::Unload()
 {
     if (unloaded_)
         return;
-    unloaded_ = true;
-    for (Timer *t : timers_)
-        t->SetEnabled(false);
+    MarkUnloaded();
     closingByCode_ = true;
     done(QDialog::Rejected);
     closingByCode_ = false;
@@ -144,16 +145,6 @@ void Form::PaintSurface(const std::function<void(QPainter &)> &paint)
     update();
 }
 
-void Form::RegisterTimer(Timer *timer)
-{
-    timers_.push_back(timer);
-}
-
-void Form::UnregisterTimer(Timer *timer)
-{
-    timers_.erase(std::remove(timers_.begin(), timers_.end(), timer), timers_.end());
-}
-
 void Form::paintEvent(QPaintEvent *event)
 {
     if (!surface_.isNull()) {
@@ -180,11 +171,7 @@ void Form::closeEvent(QCloseEvent *event)
         event->ignore();
         return;
     }
-    if (!unloaded_) {
-        unloaded_ = true;
-        for (Timer *t : timers_)
-            t->SetEnabled(false);
-    }
+    MarkUnloaded();
     QDialog::closeEvent(event);
 }
 

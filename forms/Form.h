@@ -6,14 +6,11 @@
 #include <QImage>
 #include <QPointer>
 #include <functional>
-#include <vector>
 
 class QPainter;
 
 namespace forms
 {
-
-class Timer;
 
 class Form : public QDialog
 {
@@ -46,7 +43,8 @@ class Form : public QDialog
     // window was closed before it was shown.
     void ShowModal();
 
-    // Closes the window: stops its timers, hides it and ends its modal loop.
+    // Closes the window: announces it (its timers stop), hides it and ends
+    // its modal loop.
     // Safe from inside any handler, also of another window nested in its
     // opening; the object itself is destroyed by whoever opened it.
     void Unload();
@@ -63,12 +61,10 @@ class Form : public QDialog
     // for drawings of many parts.
     void PaintSurface(const std::function<void(QPainter &)> &paint);
 
-    // Timers start counting only once the window has been shown and painted.
-    void RegisterTimer(Timer *timer);
-    void UnregisterTimer(Timer *timer);
-
   signals:
     void firstPainted();
+    // The window has been closed, by its code or from its frame.
+    void unloaded();
 
   protected:
     void paintEvent(QPaintEvent *event) override;
@@ -76,6 +72,7 @@ class Form : public QDialog
     void closeEvent(QCloseEvent *event) override;
 
   private:
+    void MarkUnloaded();
     void EnsureSurface();
 
     Frame frame_ = Frame::Tool;
@@ -83,7 +80,6 @@ class Form : public QDialog
     bool painted_ = false;
     bool closingByCode_ = false;
     QImage surface_;
-    std::vector<Timer *> timers_;
     static QPointer<QWidget> owner_;
 };
 

@@ -2,7 +2,7 @@
 // meter readings, the knob moved) and the bench brought to the screen.
 // Prints the median and the 90th percentile over many motions.
 #include "bench/Stend.h"
-#include "forms/Fonts.h"
+#include "forms/Application.h"
 #include "model/Module1.h"
 
 #include <QApplication>

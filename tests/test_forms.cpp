@@ -2,6 +2,7 @@
 // from inside a window nested in its opening, keys, fonts and hit-testing.
 #include "forms/Controls.h"
 #include "forms/Form.h"
+#include "forms/Timer.h"
 #include "forms/Twips.h"
 #include "helpers.h"
 
@@ -98,6 +99,38 @@ class TestForms : public QObject
         QCOMPARE(journal, expected);
         testhelpers::Settle();
         QCOMPARE(outer.ticks, 1);
+    }
+
+    void closingTheWindowStopsItsTimers_data()
+    {
+        QTest::addColumn<bool>("byFrame");
+        QTest::newRow("by code") << false;
+        QTest::newRow("from the frame") << true;
+    }
+
+    void closingTheWindowStopsItsTimers()
+    {
+        QFETCH(bool, byFrame);
+        Form form;
+        int ticks = 0;
+        auto *timer = new Timer(&form, 1);
+        timer->Tick = [&] { ++ticks; };
+        int announced = 0;
+        connect(&form, &Form::unloaded, [&] { ++announced; });
+        form.show();
+        QTRY_VERIFY(ticks > 0);
+        if (byFrame)
+            QVERIFY(form.close());
+        else
+            form.Unload();
+        QCOMPARE(announced, 1);
+        QVERIFY(form.IsUnloaded());
+        QVERIFY(!timer->Enabled());
+        const int before = ticks;
+        QTest::qWait(20);
+        QCOMPARE(ticks, before);
+        form.Unload(); // a second close announces nothing
+        QCOMPARE(announced, 1);
     }
 
     void unloadBeforeShowSkipsTheModalLoop()
