@@ -31,6 +31,7 @@ Label::Label(QWidget *parent, float left, float top, float width, float height,
 {
     back_ = palette().color(QPalette::Button);
     fore_ = palette().color(QPalette::ButtonText);
+    UpdateOpaque();
     SetFont(DefaultFontSpec());
     Move(left, top, width, height);
 }
@@ -48,6 +49,7 @@ void Label::SetCaption(const QString &caption)
     if (caption == caption_)
         return;
     caption_ = caption;
+    TextChanged();
     update();
 }
 
@@ -60,6 +62,7 @@ void Label::SetAlignment(Align a)
 void Label::SetTransparent(bool transparent)
 {
     transparent_ = transparent;
+    UpdateOpaque();
     update();
 }
 
@@ -72,6 +75,7 @@ void Label::SetWordWrap(bool wrap)
 void Label::SetBackColor(const QColor &c)
 {
     back_ = c;
+    UpdateOpaque();
     update();
 }
 
@@ -85,6 +89,7 @@ void Label::SetFont(const FontSpec &spec)
 {
     font_ = spec;
     setFont(MakeFont(spec));
+    TextChanged();
     update();
 }
 
@@ -108,7 +113,27 @@ void Label::SetFontItalic(bool italic)
 
 QString Label::ShownText() const
 {
-    return IsSymbolFont(font_.name) ? SymbolText(caption_) : caption_;
+    return shown_;
+}
+
+void Label::TextChanged()
+{
+    shown_ = IsSymbolFont(font_.name) ? SymbolText(caption_) : caption_;
+    shownWidth_ = QFontMetrics(font()).horizontalAdvance(shown_);
+}
+
+void Label::UpdateOpaque()
+{
+    // An opaque label fills its whole rectangle, so nothing beneath it needs
+    // painting.
+    setAttribute(Qt::WA_OpaquePaintEvent, !transparent_ && back_.alpha() == 255);
+}
+
+void Label::changeEvent(QEvent *e)
+{
+    if (e->type() == QEvent::FontChange)
+        TextChanged();
+    QWidget::changeEvent(e);
 }
 
 void Label::paintEvent(QPaintEvent *)
@@ -133,10 +158,10 @@ void Label::paintEvent(QPaintEvent *)
     p.setClipRect(rect());
     // Centred text wider than the label spills over both edges evenly and is clipped.
     QRect box = rect();
-    const int textWidth = QFontMetrics(font()).horizontalAdvance(ShownText());
+    const int textWidth = shownWidth_;
     if (!wordWrap_ && align_ == Align::Center && textWidth > box.width())
         box.adjust(-(textWidth - box.width()) / 2 - 1, 0, (textWidth - box.width()) / 2 + 1, 0);
-    p.drawText(box, flags, ShownText());
+    p.drawText(box, flags, shown_);
 }
 
 void Label::mouseReleaseEvent(QMouseEvent *e)
@@ -274,13 +299,27 @@ Picture::Picture(QWidget *parent, float left, float top, float width, float heig
 void Picture::SetPixmap(const QPixmap &p)
 {
     pixmap_ = p;
+    UpdateOpaque();
     update();
 }
 
 void Picture::SetStretch(bool stretch)
 {
     stretch_ = stretch;
+    UpdateOpaque();
     update();
+}
+
+void Picture::UpdateOpaque()
+{
+    // A picture without transparency that covers the whole control hides
+    // whatever lies beneath it, which then needs no painting.
+    const QSize inner = border_ ? size() - QSize(2, 2) : size();
+    const QSizeF shown = pixmap_.deviceIndependentSize();
+    const bool covers =
+        stretch_ || (shown.width() >= inner.width() && shown.height() >= inner.height());
+    setAttribute(Qt::WA_OpaquePaintEvent,
+                 !pixmap_.isNull() && !pixmap_.hasAlphaChannel() && covers);
 }
 
 void Picture::SetEnabled(bool enabled)
@@ -292,6 +331,7 @@ void Picture::SetEnabled(bool enabled)
 void Picture::SetBorder(bool border)
 {
     border_ = border;
+    UpdateOpaque();
     update();
 }
 

@@ -80,11 +80,17 @@ class Label : public QWidget, public Placed
   protected:
     QWidget *AsWidget() override { return this; }
     void paintEvent(QPaintEvent *) override;
+    void changeEvent(QEvent *e) override;
     void mouseReleaseEvent(QMouseEvent *e) override;
     void mouseDoubleClickEvent(QMouseEvent *e) override;
 
   private:
+    void TextChanged();
+    void UpdateOpaque();
+
     QString caption_;
+    QString shown_;      // the caption as drawn
+    int shownWidth_ = 0; // its width in the widget's font, in pixels
     Align align_ = Align::Left;
     bool transparent_ = false;
     bool wordWrap_ = false;
@@ -174,12 +180,14 @@ class Picture : public QWidget, public Placed
 
   protected:
     QWidget *AsWidget() override { return this; }
+    void Placed_Moved() override { UpdateOpaque(); }
     void paintEvent(QPaintEvent *) override;
     void mousePressEvent(QMouseEvent *e) override;
     void mouseMoveEvent(QMouseEvent *e) override;
     void mouseReleaseEvent(QMouseEvent *e) override;
 
   private:
+    void UpdateOpaque();
     QPixmap pixmap_;
     bool stretch_ = false;
     bool enabled_ = true;

@@ -62,6 +62,17 @@ class Outer : public Form
     }
 };
 
+// A widget that counts how often it is painted.
+class PaintCounter : public QWidget
+{
+  public:
+    using QWidget::QWidget;
+    int paints = 0;
+
+  protected:
+    void paintEvent(QPaintEvent *) override { ++paints; }
+};
+
 } // namespace
 
 class TestForms : public QObject
@@ -242,6 +253,30 @@ class TestForms : public QObject
         QCOMPARE(line.X1(), 5240.0f);
         QCOMPARE(line.X2(), 5500.0f);
         QVERIFY(line.testAttribute(Qt::WA_TransparentForMouseEvents));
+    }
+
+    void opaqueLabelSparesWhatLiesBeneath_data()
+    {
+        QTest::addColumn<bool>("transparent");
+        QTest::newRow("opaque") << false;
+        QTest::newRow("transparent") << true;
+    }
+
+    void opaqueLabelSparesWhatLiesBeneath()
+    {
+        QFETCH(bool, transparent);
+        Form form;
+        form.SetClientSize(3000, 3000);
+        PaintCounter beneath(&form);
+        beneath.setGeometry(0, 0, 200, 200);
+        Label label(&form, 300, 300, 1095, 255, "1");
+        label.SetTransparent(transparent);
+        form.show();
+        testhelpers::Settle();
+        beneath.paints = 0;
+        label.SetCaption("2");
+        testhelpers::Settle();
+        QCOMPARE(beneath.paints > 0, transparent);
     }
 
     void drawingPersistsOnSurface()
