@@ -407,6 +407,12 @@ TextBox::TextBox(QWidget *parent, float left, float top, float width, float heig
     Move(left, top, width, height);
 }
 
+void TextBox::SetText(const QString &t)
+{
+    setText(t);
+    setCursorPosition(0);
+}
+
 void TextBox::SetLocked(bool locked)
 {
     setReadOnly(locked);
@@ -437,6 +443,18 @@ void TextBox::keyPressEvent(QKeyEvent *e)
     QLineEdit::keyPressEvent(e);
 }
 
+void TextBox::focusInEvent(QFocusEvent *e)
+{
+    // A window that opens hands the box that holds its focus a Tab focus,
+    // which would select the whole text and show its end; as the window
+    // opens, the box keeps its text shown from the start instead.
+    const bool opening = e->reason() == Qt::TabFocusReason && !window()->isActiveWindow();
+    const bool selected = hasSelectedText();
+    QLineEdit::focusInEvent(e);
+    if (opening && !selected)
+        setCursorPosition(0);
+}
+
 void TextBox::focusOutEvent(QFocusEvent *e)
 {
     QLineEdit::focusOutEvent(e);
@@ -461,6 +479,39 @@ CommandButton::CommandButton(QWidget *parent, float left, float top, float width
         if (Click)
             Click();
     });
+}
+
+namespace
+{
+// Enter or the keypad's Enter, alone or with Shift.
+bool IsEnter(const QKeyEvent *e)
+{
+    const auto held = e->modifiers() & ~(Qt::KeypadModifier | Qt::ShiftModifier);
+    return (e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter) && held == Qt::NoModifier;
+}
+} // namespace
+
+void CommandButton::keyPressEvent(QKeyEvent *e)
+{
+    if (!IsEnter(e)) {
+        QPushButton::keyPressEvent(e);
+        return;
+    }
+    // Taken here, so that no window's own Enter handling sees it as well.
+    e->accept();
+    if (!e->isAutoRepeat())
+        click();
+}
+
+void CommandButton::keyReleaseEvent(QKeyEvent *e)
+{
+    // The release of an Enter does nothing, also when its press went to the
+    // control that opened this button's window.
+    if (IsEnter(e)) {
+        e->accept();
+        return;
+    }
+    QPushButton::keyReleaseEvent(e);
 }
 
 OptionButton::OptionButton(QWidget *parent, float left, float top, float width, float height,

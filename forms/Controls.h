@@ -203,7 +203,9 @@ class TextBox : public QLineEdit, public Placed
     TextBox(QWidget *parent, float left, float top, float width, float height);
 
     QString Text() const { return text(); }
-    void SetText(const QString &t) { setText(t); }
+    // Text written by the program shows from its start, the cursor before
+    // its first character.
+    void SetText(const QString &t);
     void SetLocked(bool locked);
     bool Locked() const { return isReadOnly(); }
     void SetFont(const FontSpec &spec) { setFont(MakeFont(spec)); }
@@ -214,9 +216,13 @@ class TextBox : public QLineEdit, public Placed
   protected:
     QWidget *AsWidget() override { return this; }
     void keyPressEvent(QKeyEvent *e) override;
+    void focusInEvent(QFocusEvent *e) override;
     void focusOutEvent(QFocusEvent *e) override;
 };
 
+// A push button that no window takes for its default: Space or Enter while
+// it has the focus clicks it, Enter on the key press and never by the key's
+// auto-repeat.
 class CommandButton : public QPushButton, public Placed
 {
     Q_OBJECT
@@ -228,6 +234,8 @@ class CommandButton : public QPushButton, public Placed
 
   protected:
     QWidget *AsWidget() override { return this; }
+    void keyPressEvent(QKeyEvent *e) override;
+    void keyReleaseEvent(QKeyEvent *e) override;
 };
 
 class OptionButton : public QRadioButton, public Placed
