@@ -1,6 +1,7 @@
 #include "forms/Form.h"
 
 #include "forms/Fonts.h"
+#include "forms/NativeFrame.h"
 #include "forms/Twips.h"
 
 #include <QCloseEvent>
@@ -67,7 +68,7 @@ void Form::SetFrame(Frame frame)
         flags |= Qt::WindowTitleHint;
         break;
     case Frame::NoCaption:
-        flags |= Qt::FramelessWindowHint;
+        // A border that the window system draws, without a title bar.
         break;
     }
     setWindowFlags(flags);
@@ -156,6 +157,13 @@ void Form::paintEvent(QPaintEvent *event)
         painted_ = true;
         emit firstPainted();
     }
+}
+
+void Form::showEvent(QShowEvent *event)
+{
+    if (frame_ == Frame::NoCaption)
+        RequestBorderOnly(this);
+    QDialog::showEvent(event);
 }
 
 void Form::keyPressEvent(QKeyEvent *event)

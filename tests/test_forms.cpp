@@ -184,6 +184,29 @@ class TestForms : public QObject
         QVERIFY(!outer.isVisible());
     }
 
+    // The wait box's frame: a border of the window system's, the same all
+    // round, with no title bar; the client area stays where it was laid out.
+    void captionlessWindowHasAThinBorderAllRound()
+    {
+        Form form;
+        form.SetFrame(Form::Frame::NoCaption);
+        form.SetClientSize(4080, 1335);
+        form.SetClientPosition(3690, 3615);
+        form.show();
+        testhelpers::Settle();
+        const QRect client = form.geometry(), frame = form.frameGeometry();
+        QCOMPARE(client, QRect(246, 241, 272, 89));
+        const int border = client.left() - frame.left();
+        QVERIFY2(border > 0 && border <= 4, qPrintable(QString::number(border)));
+        QCOMPARE(client.top() - frame.top(), border);
+        QCOMPARE(frame.right() - client.right(), border);
+        QCOMPARE(frame.bottom() - client.bottom(), border);
+        const Qt::WindowFlags flags = form.windowFlags();
+        QVERIFY(
+            !(flags & (Qt::WindowTitleHint | Qt::WindowCloseButtonHint | Qt::FramelessWindowHint)));
+        form.Unload();
+    }
+
     void symbolLetters()
     {
         Form form;

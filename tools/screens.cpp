@@ -7,6 +7,7 @@
 #include <QDir>
 #include <QFont>
 #include <QPainter>
+#include <algorithm>
 #include <cstdio>
 
 void ShowForScreen(QWidget *window)
@@ -15,6 +16,18 @@ void ShowForScreen(QWidget *window)
     for (int i = 0; i < 5; ++i)
         QApplication::processEvents();
 }
+
+namespace
+{
+void WriteScreen(const QImage &image, const QString &dir, const QString &name)
+{
+    const QString path = QDir(dir).filePath(name);
+    if (!image.save(path))
+        std::fprintf(stderr, "cannot write %s\n", qPrintable(path));
+    else
+        std::printf("%s\n", qPrintable(path));
+}
+} // namespace
 
 void SaveScreenImage(const QImage &client, const QString &caption, const QString &dir,
                      const QString &name, bool closeButton)
@@ -38,19 +51,30 @@ void SaveScreenImage(const QImage &client, const QString &caption, const QString
     }
     p.drawImage(1, strip, client);
     p.end();
-    const QString path = QDir(dir).filePath(name);
-    if (!image.save(path))
-        std::fprintf(stderr, "cannot write %s\n", qPrintable(path));
-    else
-        std::printf("%s\n", qPrintable(path));
+    WriteScreen(image, dir, name);
 }
 
 void SaveScreen(QWidget *window, const QString &dir, const QString &name)
 {
-    const bool framed = !(window->windowFlags() & Qt::FramelessWindowHint);
-    const bool closable = (window->windowFlags() & Qt::WindowCloseButtonHint) ||
-                          !(window->windowFlags() & Qt::CustomizeWindowHint);
-    SaveScreenImage(window->grab().toImage(), framed ? window->windowTitle() : QString(), dir, name,
+    const Qt::WindowFlags flags = window->windowFlags();
+    const bool framed = !(flags & Qt::FramelessWindowHint);
+    const bool titled =
+        framed && (!(flags & Qt::CustomizeWindowHint) || (flags & Qt::WindowTitleHint));
+    if (framed && !titled) {
+        // A border and no title bar: the border as wide as the platform
+        // reports it, all round.
+        const QImage client = window->grab().toImage();
+        const int border = std::max(1, (window->frameGeometry().width() - window->width()) / 2);
+        QImage image(client.size() + QSize(2 * border, 2 * border), QImage::Format_RGB32);
+        image.fill(QColor(120, 120, 120));
+        QPainter p(&image);
+        p.drawImage(border, border, client);
+        p.end();
+        WriteScreen(image, dir, name);
+        return;
+    }
+    const bool closable = (flags & Qt::WindowCloseButtonHint) || !(flags & Qt::CustomizeWindowHint);
+    SaveScreenImage(window->grab().toImage(), titled ? window->windowTitle() : QString(), dir, name,
                     closable);
 }
 
