@@ -219,6 +219,8 @@ void Line::paintEvent(QPaintEvent *)
     const QPoint a = QPoint(Px(x1_), Px(y1_)) - origin;
     const QPoint b = QPoint(Px(x2_), Px(y2_)) - origin;
     if (width_ <= 1) {
+        const double shift = PenShift(devicePixelRatioF());
+        p.translate(shift, shift);
         p.setPen(QPen(color_, 1));
         p.drawLine(a, b);
         return;
@@ -231,6 +233,8 @@ void Line::paintEvent(QPaintEvent *)
     else if (x0 == x1)
         p.fillRect(QRect(x0, y0, width_, y1 - y0 + 1), color_);
     else {
+        const double shift = PenShift(devicePixelRatioF());
+        p.translate(shift, shift);
         p.setPen(QPen(color_, width_, Qt::SolidLine, Qt::SquareCap));
         p.drawLine(a, b);
     }
@@ -364,8 +368,13 @@ void Picture::paintEvent(QPaintEvent *)
     QPainter p(this);
     QRect inner = rect();
     if (border_) {
-        p.setPen(Qt::black);
-        p.drawRect(rect().adjusted(0, 0, -1, -1));
+        // Filled, so that the ring lies on the outermost pixels at any
+        // device pixel ratio.
+        const QRect r = rect();
+        p.fillRect(QRect(r.left(), r.top(), r.width(), 1), Qt::black);
+        p.fillRect(QRect(r.left(), r.bottom(), r.width(), 1), Qt::black);
+        p.fillRect(QRect(r.left(), r.top(), 1, r.height()), Qt::black);
+        p.fillRect(QRect(r.right(), r.top(), 1, r.height()), Qt::black);
         inner.adjust(1, 1, -1, -1);
     }
     if (pixmap_.isNull())

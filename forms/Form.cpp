@@ -7,6 +7,7 @@
 #include <QCloseEvent>
 #include <QKeyEvent>
 #include <QPainter>
+#include <QtMath>
 #include <algorithm>
 
 namespace forms
@@ -114,14 +115,20 @@ void Form::Unload()
 
 void Form::EnsureSurface()
 {
+    // The surface has a device pixel for each pixel of the screen the window
+    // is on, so that what is drawn on it is as sharp as the screen allows;
+    // painters on it still draw in the window's own pixels.
+    const qreal ratio = devicePixelRatioF();
     const QSize size(std::max(1, width()), std::max(1, height()));
-    if (surface_.size() == size)
+    const QSize pixels(qCeil(size.width() * ratio), qCeil(size.height() * ratio));
+    if (surface_.size() == pixels && surface_.devicePixelRatio() == ratio)
         return;
-    QImage image(size, QImage::Format_ARGB32_Premultiplied);
+    QImage image(pixels, QImage::Format_ARGB32_Premultiplied);
+    image.setDevicePixelRatio(ratio);
     image.fill(Qt::transparent);
     if (!surface_.isNull()) {
         QPainter p(&image);
-        p.drawImage(0, 0, surface_);
+        p.drawImage(QPointF(0, 0), surface_);
     }
     surface_ = image;
 }
@@ -130,6 +137,8 @@ void Form::DrawLine(double x1, double y1, double x2, double y2, const QColor &co
 {
     EnsureSurface();
     QPainter p(&surface_);
+    const double shift = PenShift(surface_.devicePixelRatio());
+    p.translate(shift, shift);
     p.setPen(QPen(color, 1));
     p.drawLine(QPointF(x1 / kTwipsPerPixel, y1 / kTwipsPerPixel),
                QPointF(x2 / kTwipsPerPixel, y2 / kTwipsPerPixel));
@@ -141,16 +150,35 @@ void Form::PaintSurface(const std::function<void(QPainter &)> &paint)
     EnsureSurface();
     {
         QPainter p(&surface_);
+        const double shift = PenShift(surface_.devicePixelRatio());
+        p.translate(shift, shift);
         paint(p);
     }
     update();
 }
 
+bool Form::event(QEvent *event)
+{
+    // On another screen, or a screen at another scale, the surface follows.
+    if (event->type() == QEvent::ScreenChangeInternal
+#if QT_VERSION >= QT_VERSION_CHECK(6, 6, 0)
+        || event->type() == QEvent::DevicePixelRatioChange
+#endif
+    ) {
+        if (!surface_.isNull()) {
+            EnsureSurface();
+            update();
+        }
+    }
+    return QDialog::event(event);
+}
+
 void Form::paintEvent(QPaintEvent *event)
 {
     if (!surface_.isNull()) {
+        EnsureSurface();
         QPainter p(this);
-        p.drawImage(0, 0, surface_);
+        p.drawImage(QPointF(0, 0), surface_);
     }
     QDialog::paintEvent(event);
     if (!painted_) {

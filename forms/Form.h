@@ -55,10 +55,14 @@ class Form : public QDialog
 
     // Persistent drawing in twips (origin at the client area's top left).
     // What is drawn stays until the window closes and lies under every control.
+    // Lines are one pixel of the window wide, drawn at the screen's device
+    // pixel ratio.
     void DrawLine(double x1, double y1, double x2, double y2, const QColor &color);
+    // The surface: as many device pixels per window pixel as its
+    // devicePixelRatio() says.
     const QImage &Surface() const { return surface_; }
-    // Paints on the persistent surface with one painter (pixel coordinates),
-    // for drawings of many parts.
+    // Paints on the persistent surface with one painter (in the window's
+    // pixels), for drawings of many parts.
     void PaintSurface(const std::function<void(QPainter &)> &paint);
 
   signals:
@@ -67,6 +71,7 @@ class Form : public QDialog
     void unloaded();
 
   protected:
+    bool event(QEvent *event) override;
     void paintEvent(QPaintEvent *event) override;
     void showEvent(QShowEvent *event) override;
     void keyPressEvent(QKeyEvent *event) override;
