@@ -1,6 +1,6 @@
 #include "app/Form1.h"
 #include "app/Translations.h"
-#include "forms/Fonts.h"
+#include "forms/Application.h"
 
 #include <QApplication>
 

@@ -7,6 +7,7 @@
 #include "forms/Controls.h"
 #include "forms/Form.h"
 #include "forms/TextArea.h"
+#include "forms/Timer.h"
 
 #include <array>
 #include <functional>

@@ -5,6 +5,7 @@
 #include "charts/ChartCommon.h"
 #include "forms/Controls.h"
 #include "forms/Form.h"
+#include "forms/Timer.h"
 
 class Chrct_Wait : public forms::Form
 {

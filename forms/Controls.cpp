@@ -1,6 +1,5 @@
 #include "forms/Controls.h"
 
-#include "forms/Form.h"
 #include "forms/Twips.h"
 
 #include <QFocusEvent>
@@ -32,6 +31,7 @@ Label::Label(QWidget *parent, float left, float top, float width, float height,
 {
     back_ = palette().color(QPalette::Button);
     fore_ = palette().color(QPalette::ButtonText);
+    UpdateOpaque();
     SetFont(DefaultFontSpec());
     Move(left, top, width, height);
 }
@@ -49,6 +49,7 @@ void Label::SetCaption(const QString &caption)
     if (caption == caption_)
         return;
     caption_ = caption;
+    TextChanged();
     update();
 }
 
@@ -61,6 +62,7 @@ void Label::SetAlignment(Align a)
 void Label::SetTransparent(bool transparent)
 {
     transparent_ = transparent;
+    UpdateOpaque();
     update();
 }
 
@@ -73,6 +75,7 @@ void Label::SetWordWrap(bool wrap)
 void Label::SetBackColor(const QColor &c)
 {
     back_ = c;
+    UpdateOpaque();
     update();
 }
 
@@ -86,6 +89,7 @@ void Label::SetFont(const FontSpec &spec)
 {
     font_ = spec;
     setFont(MakeFont(spec));
+    TextChanged();
     update();
 }
 
@@ -109,7 +113,27 @@ void Label::SetFontItalic(bool italic)
 
 QString Label::ShownText() const
 {
-    return IsSymbolFont(font_.name) ? SymbolText(caption_) : caption_;
+    return shown_;
+}
+
+void Label::TextChanged()
+{
+    shown_ = IsSymbolFont(font_.name) ? SymbolText(caption_) : caption_;
+    shownWidth_ = QFontMetrics(font()).horizontalAdvance(shown_);
+}
+
+void Label::UpdateOpaque()
+{
+    // An opaque label fills its whole rectangle, so nothing beneath it needs
+    // painting.
+    setAttribute(Qt::WA_OpaquePaintEvent, !transparent_ && back_.alpha() == 255);
+}
+
+void Label::changeEvent(QEvent *e)
+{
+    if (e->type() == QEvent::FontChange)
+        TextChanged();
+    QWidget::changeEvent(e);
 }
 
 void Label::paintEvent(QPaintEvent *)
@@ -134,10 +158,10 @@ void Label::paintEvent(QPaintEvent *)
     p.setClipRect(rect());
     // Centred text wider than the label spills over both edges evenly and is clipped.
     QRect box = rect();
-    const int textWidth = QFontMetrics(font()).horizontalAdvance(ShownText());
+    const int textWidth = shownWidth_;
     if (!wordWrap_ && align_ == Align::Center && textWidth > box.width())
         box.adjust(-(textWidth - box.width()) / 2 - 1, 0, (textWidth - box.width()) / 2 + 1, 0);
-    p.drawText(box, flags, ShownText());
+    p.drawText(box, flags, shown_);
 }
 
 void Label::mouseReleaseEvent(QMouseEvent *e)
@@ -195,6 +219,8 @@ void Line::paintEvent(QPaintEvent *)
     const QPoint a = QPoint(Px(x1_), Px(y1_)) - origin;
     const QPoint b = QPoint(Px(x2_), Px(y2_)) - origin;
     if (width_ <= 1) {
+        const double shift = PenShift(devicePixelRatioF());
+        p.translate(shift, shift);
         p.setPen(QPen(color_, 1));
         p.drawLine(a, b);
         return;
@@ -207,6 +233,8 @@ void Line::paintEvent(QPaintEvent *)
     else if (x0 == x1)
         p.fillRect(QRect(x0, y0, width_, y1 - y0 + 1), color_);
     else {
+        const double shift = PenShift(devicePixelRatioF());
+        p.translate(shift, shift);
         p.setPen(QPen(color_, width_, Qt::SolidLine, Qt::SquareCap));
         p.drawLine(a, b);
     }
@@ -275,13 +303,27 @@ Picture::Picture(QWidget *parent, float left, float top, float width, float heig
 void Picture::SetPixmap(const QPixmap &p)
 {
     pixmap_ = p;
+    UpdateOpaque();
     update();
 }
 
 void Picture::SetStretch(bool stretch)
 {
     stretch_ = stretch;
+    UpdateOpaque();
     update();
+}
+
+void Picture::UpdateOpaque()
+{
+    // A picture without transparency that covers the whole control hides
+    // whatever lies beneath it, which then needs no painting.
+    const QSize inner = border_ ? size() - QSize(2, 2) : size();
+    const QSizeF shown = pixmap_.deviceIndependentSize();
+    const bool covers =
+        stretch_ || (shown.width() >= inner.width() && shown.height() >= inner.height());
+    setAttribute(Qt::WA_OpaquePaintEvent,
+                 !pixmap_.isNull() && !pixmap_.hasAlphaChannel() && covers);
 }
 
 void Picture::SetEnabled(bool enabled)
@@ -293,6 +335,7 @@ void Picture::SetEnabled(bool enabled)
 void Picture::SetBorder(bool border)
 {
     border_ = border;
+    UpdateOpaque();
     update();
 }
 
@@ -325,8 +368,13 @@ void Picture::paintEvent(QPaintEvent *)
     QPainter p(this);
     QRect inner = rect();
     if (border_) {
-        p.setPen(Qt::black);
-        p.drawRect(rect().adjusted(0, 0, -1, -1));
+        // Filled, so that the ring lies on the outermost pixels at any
+        // device pixel ratio.
+        const QRect r = rect();
+        p.fillRect(QRect(r.left(), r.top(), r.width(), 1), Qt::black);
+        p.fillRect(QRect(r.left(), r.bottom(), r.width(), 1), Qt::black);
+        p.fillRect(QRect(r.left(), r.top(), 1, r.height()), Qt::black);
+        p.fillRect(QRect(r.right(), r.top(), 1, r.height()), Qt::black);
         inner.adjust(1, 1, -1, -1);
     }
     if (pixmap_.isNull())
@@ -368,6 +416,12 @@ TextBox::TextBox(QWidget *parent, float left, float top, float width, float heig
     Move(left, top, width, height);
 }
 
+void TextBox::SetText(const QString &t)
+{
+    setText(t);
+    setCursorPosition(0);
+}
+
 void TextBox::SetLocked(bool locked)
 {
     setReadOnly(locked);
@@ -398,6 +452,18 @@ void TextBox::keyPressEvent(QKeyEvent *e)
     QLineEdit::keyPressEvent(e);
 }
 
+void TextBox::focusInEvent(QFocusEvent *e)
+{
+    // A window that opens hands the box that holds its focus a Tab focus,
+    // which would select the whole text and show its end; as the window
+    // opens, the box keeps its text shown from the start instead.
+    const bool opening = e->reason() == Qt::TabFocusReason && !window()->isActiveWindow();
+    const bool selected = hasSelectedText();
+    QLineEdit::focusInEvent(e);
+    if (opening && !selected)
+        setCursorPosition(0);
+}
+
 void TextBox::focusOutEvent(QFocusEvent *e)
 {
     QLineEdit::focusOutEvent(e);
@@ -424,6 +490,39 @@ CommandButton::CommandButton(QWidget *parent, float left, float top, float width
     });
 }
 
+namespace
+{
+// Enter or the keypad's Enter, alone or with Shift.
+bool IsEnter(const QKeyEvent *e)
+{
+    const auto held = e->modifiers() & ~(Qt::KeypadModifier | Qt::ShiftModifier);
+    return (e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter) && held == Qt::NoModifier;
+}
+} // namespace
+
+void CommandButton::keyPressEvent(QKeyEvent *e)
+{
+    if (!IsEnter(e)) {
+        QPushButton::keyPressEvent(e);
+        return;
+    }
+    // Taken here, so that no window's own Enter handling sees it as well.
+    e->accept();
+    if (!e->isAutoRepeat())
+        click();
+}
+
+void CommandButton::keyReleaseEvent(QKeyEvent *e)
+{
+    // The release of an Enter does nothing, also when its press went to the
+    // control that opened this button's window.
+    if (IsEnter(e)) {
+        e->accept();
+        return;
+    }
+    QPushButton::keyReleaseEvent(e);
+}
+
 OptionButton::OptionButton(QWidget *parent, float left, float top, float width, float height,
                            const QString &caption)
     : QRadioButton(caption, parent)
@@ -433,54 +532,6 @@ OptionButton::OptionButton(QWidget *parent, float left, float top, float width, 
         if (Click)
             Click();
     });
-}
-
-// ---- Timer -----------------------------------------------------------------
-
-Timer::Timer(Form *form, int intervalMs, bool enabled)
-    : QObject(form), form_(form), interval_(intervalMs), enabled_(enabled)
-{
-    // Millisecond intervals are kept to the millisecond, not coarsened.
-    timer_.setTimerType(Qt::PreciseTimer);
-    timer_.setInterval(interval_);
-    connect(&timer_, &QTimer::timeout, this, [this] {
-        if (Tick)
-            Tick();
-    });
-    if (form_) {
-        form_->RegisterTimer(this);
-        connect(form_, &Form::firstPainted, this, [this] { Sync(); });
-    }
-    Sync();
-}
-
-Timer::~Timer()
-{
-    if (form_)
-        form_->UnregisterTimer(this);
-}
-
-void Timer::SetInterval(int ms)
-{
-    interval_ = ms;
-    timer_.setInterval(ms); // restarts the count of a running timer
-    Sync();
-}
-
-void Timer::SetEnabled(bool enabled)
-{
-    enabled_ = enabled;
-    Sync();
-}
-
-void Timer::Sync()
-{
-    const bool run = enabled_ && interval_ > 0 && (!form_ || form_->WasPainted()) &&
-                     !(form_ && form_->IsUnloaded());
-    if (run && !timer_.isActive())
-        timer_.start();
-    else if (!run)
-        timer_.stop();
 }
 
 } // namespace forms

@@ -10,14 +10,11 @@
 #include <QPixmap>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QTimer>
 #include <QWidget>
 #include <functional>
 
 namespace forms
 {
-
-class Form;
 
 // A window-relative rectangle in twips, kept as the window set it.
 class Placed
@@ -83,11 +80,17 @@ class Label : public QWidget, public Placed
   protected:
     QWidget *AsWidget() override { return this; }
     void paintEvent(QPaintEvent *) override;
+    void changeEvent(QEvent *e) override;
     void mouseReleaseEvent(QMouseEvent *e) override;
     void mouseDoubleClickEvent(QMouseEvent *e) override;
 
   private:
+    void TextChanged();
+    void UpdateOpaque();
+
     QString caption_;
+    QString shown_;      // the caption as drawn
+    int shownWidth_ = 0; // its width in the widget's font, in pixels
     Align align_ = Align::Left;
     bool transparent_ = false;
     bool wordWrap_ = false;
@@ -177,12 +180,14 @@ class Picture : public QWidget, public Placed
 
   protected:
     QWidget *AsWidget() override { return this; }
+    void Placed_Moved() override { UpdateOpaque(); }
     void paintEvent(QPaintEvent *) override;
     void mousePressEvent(QMouseEvent *e) override;
     void mouseMoveEvent(QMouseEvent *e) override;
     void mouseReleaseEvent(QMouseEvent *e) override;
 
   private:
+    void UpdateOpaque();
     QPixmap pixmap_;
     bool stretch_ = false;
     bool enabled_ = true;
@@ -198,7 +203,9 @@ class TextBox : public QLineEdit, public Placed
     TextBox(QWidget *parent, float left, float top, float width, float height);
 
     QString Text() const { return text(); }
-    void SetText(const QString &t) { setText(t); }
+    // Text written by the program shows from its start, the cursor before
+    // its first character.
+    void SetText(const QString &t);
     void SetLocked(bool locked);
     bool Locked() const { return isReadOnly(); }
     void SetFont(const FontSpec &spec) { setFont(MakeFont(spec)); }
@@ -209,9 +216,13 @@ class TextBox : public QLineEdit, public Placed
   protected:
     QWidget *AsWidget() override { return this; }
     void keyPressEvent(QKeyEvent *e) override;
+    void focusInEvent(QFocusEvent *e) override;
     void focusOutEvent(QFocusEvent *e) override;
 };
 
+// A push button that no window takes for its default: Space or Enter while
+// it has the focus clicks it, Enter on the key press and never by the key's
+// auto-repeat.
 class CommandButton : public QPushButton, public Placed
 {
     Q_OBJECT
@@ -223,6 +234,8 @@ class CommandButton : public QPushButton, public Placed
 
   protected:
     QWidget *AsWidget() override { return this; }
+    void keyPressEvent(QKeyEvent *e) override;
+    void keyReleaseEvent(QKeyEvent *e) override;
 };
 
 class OptionButton : public QRadioButton, public Placed
@@ -238,33 +251,6 @@ class OptionButton : public QRadioButton, public Placed
 
   protected:
     QWidget *AsWidget() override { return this; }
-};
-
-// A timer of a window: it counts only while enabled and only once its
-// window has been shown and painted. Changing the interval restarts the count.
-class Timer : public QObject
-{
-    Q_OBJECT
-  public:
-    Timer(Form *form, int intervalMs, bool enabled = true);
-    ~Timer() override;
-
-    int Interval() const { return interval_; }
-    void SetInterval(int ms);
-    bool Enabled() const { return enabled_; }
-    void SetEnabled(bool enabled);
-
-    std::function<void()> Tick;
-
-    // Called by the window when it goes away first.
-    void DetachForm() { form_ = nullptr; }
-
-  private:
-    void Sync();
-    Form *form_;
-    QTimer timer_;
-    int interval_;
-    bool enabled_;
 };
 
 } // namespace forms

@@ -2,6 +2,7 @@
 
 #include <QFontDatabase>
 #include <QGuiApplication>
+#include <QHash>
 #include <QScreen>
 
 namespace forms
@@ -19,7 +20,7 @@ bool IsSymbolFont(const QString &name)
 
 namespace
 {
-QString MapFamily(const QString &name)
+QString LookUpFamily(const QString &name)
 {
     const QString n = name.toLower();
     const bool serif = n == QLatin1String("ms serif") || n == QLatin1String("times new roman") ||
@@ -31,6 +32,17 @@ QString MapFamily(const QString &name)
         if (families.contains(c))
             return c;
     return candidates.front();
+}
+
+// The face of each classic name, looked up once per run: asking the font
+// database for its families is slow.
+QString MapFamily(const QString &name)
+{
+    static QHash<QString, QString> faces;
+    auto it = faces.constFind(name);
+    if (it == faces.constEnd())
+        it = faces.insert(name, LookUpFamily(name));
+    return *it;
 }
 } // namespace
 
@@ -63,16 +75,4 @@ QString SymbolText(const QString &latin)
     return out;
 }
 
-} // namespace forms
-
-#include <QApplication>
-#include <QStyleFactory>
-
-namespace forms
-{
-void SetUpApplication()
-{
-    QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
-    QApplication::setFont(MakeFont(DefaultFontSpec()));
-}
 } // namespace forms

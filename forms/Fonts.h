@@ -30,10 +30,3 @@ bool IsSymbolFont(const QString &name);
 QString SymbolText(const QString &latin);
 
 } // namespace forms
-
-namespace forms
-{
-// The look every program of this project shares: the Fusion style and the
-// windows' default font for menus and message boxes.
-void SetUpApplication();
-} // namespace forms

@@ -1,13 +1,14 @@
 #include "forms/Form.h"
 
-#include "forms/Controls.h"
 #include "forms/Fonts.h"
+#include "forms/NativeFrame.h"
 #include "forms/Twips.h"
 
 #include <QCloseEvent>
 #include <QIcon>
 #include <QKeyEvent>
 #include <QPainter>
+#include <QtMath>
 #include <algorithm>
 
 namespace forms
@@ -26,11 +27,7 @@ Form::Form(QWidget *parent) : QDialog(parent ? parent : owner_.data())
     setWindowIcon(QIcon());
 }
 
-Form::~Form()
-{
-    for (Timer *t : timers_)
-        t->DetachForm();
-}
+Form::~Form() = default;
 
 void Form::SetOwnerWindow(QWidget *owner)
 {
@@ -76,7 +73,7 @@ void Form::SetFrame(Frame frame)
         flags |= Qt::WindowTitleHint;
         break;
     case Frame::NoCaption:
-        flags |= Qt::FramelessWindowHint;
+        // A border that the window system draws, without a title bar.
         break;
     }
     setWindowFlags(flags);
@@ -99,16 +96,22 @@ void Form::ShowModal()
     if (unloaded_)
         return;
     exec();
+    MarkUnloaded();
+}
+
+void Form::MarkUnloaded()
+{
+    if (unloaded_)
+        return;
     unloaded_ = true;
+    emit unloaded();
 }
 
 void Form::Unload()
 {
     if (unloaded_)
         return;
-    unloaded_ = true;
-    for (Timer *t : timers_)
-        t->SetEnabled(false);
+    MarkUnloaded();
     closingByCode_ = true;
     done(QDialog::Rejected);
     closingByCode_ = false;
@@ -116,14 +119,20 @@ void Form::Unload()
 
 void Form::EnsureSurface()
 {
+    // The surface has a device pixel for each pixel of the screen the window
+    // is on, so that what is drawn on it is as sharp as the screen allows;
+    // painters on it still draw in the window's own pixels.
+    const qreal ratio = devicePixelRatioF();
     const QSize size(std::max(1, width()), std::max(1, height()));
-    if (surface_.size() == size)
+    const QSize pixels(qCeil(size.width() * ratio), qCeil(size.height() * ratio));
+    if (surface_.size() == pixels && surface_.devicePixelRatio() == ratio)
         return;
-    QImage image(size, QImage::Format_ARGB32_Premultiplied);
+    QImage image(pixels, QImage::Format_ARGB32_Premultiplied);
+    image.setDevicePixelRatio(ratio);
     image.fill(Qt::transparent);
     if (!surface_.isNull()) {
         QPainter p(&image);
-        p.drawImage(0, 0, surface_);
+        p.drawImage(QPointF(0, 0), surface_);
     }
     surface_ = image;
 }
@@ -132,6 +141,8 @@ void Form::DrawLine(double x1, double y1, double x2, double y2, const QColor &co
 {
     EnsureSurface();
     QPainter p(&surface_);
+    const double shift = PenShift(surface_.devicePixelRatio());
+    p.translate(shift, shift);
     p.setPen(QPen(color, 1));
     p.drawLine(QPointF(x1 / kTwipsPerPixel, y1 / kTwipsPerPixel),
                QPointF(x2 / kTwipsPerPixel, y2 / kTwipsPerPixel));
@@ -143,32 +154,48 @@ void Form::PaintSurface(const std::function<void(QPainter &)> &paint)
     EnsureSurface();
     {
         QPainter p(&surface_);
+        const double shift = PenShift(surface_.devicePixelRatio());
+        p.translate(shift, shift);
         paint(p);
     }
     update();
 }
 
-void Form::RegisterTimer(Timer *timer)
+bool Form::event(QEvent *event)
 {
-    timers_.push_back(timer);
-}
-
-void Form::UnregisterTimer(Timer *timer)
-{
-    timers_.erase(std::remove(timers_.begin(), timers_.end(), timer), timers_.end());
+    // On another screen, or a screen at another scale, the surface follows.
+    if (event->type() == QEvent::ScreenChangeInternal
+#if QT_VERSION >= QT_VERSION_CHECK(6, 6, 0)
+        || event->type() == QEvent::DevicePixelRatioChange
+#endif
+    ) {
+        if (!surface_.isNull()) {
+            EnsureSurface();
+            update();
+        }
+    }
+    return QDialog::event(event);
 }
 
 void Form::paintEvent(QPaintEvent *event)
 {
     if (!surface_.isNull()) {
+        EnsureSurface();
         QPainter p(this);
-        p.drawImage(0, 0, surface_);
+        p.drawImage(QPointF(0, 0), surface_);
     }
     QDialog::paintEvent(event);
     if (!painted_) {
         painted_ = true;
         emit firstPainted();
     }
+}
+
+void Form::showEvent(QShowEvent *event)
+{
+    if (frame_ == Frame::NoCaption)
+        RequestBorderOnly(this);
+    QDialog::showEvent(event);
 }
 
 void Form::keyPressEvent(QKeyEvent *event)
@@ -184,11 +211,7 @@ void Form::closeEvent(QCloseEvent *event)
         event->ignore();
         return;
     }
-    if (!unloaded_) {
-        unloaded_ = true;
-        for (Timer *t : timers_)
-            t->SetEnabled(false);
-    }
+    MarkUnloaded();
     QDialog::closeEvent(event);
 }
 

@@ -7,14 +7,11 @@
 #include <QPointer>
 #include <functional>
 #include <utility>
-#include <vector>
 
 class QPainter;
 
 namespace forms
 {
-
-class Timer;
 
 class Form : public QDialog
 {
@@ -47,7 +44,8 @@ class Form : public QDialog
     // window was closed before it was shown.
     void ShowModal();
 
-    // Closes the window: stops its timers, hides it and ends its modal loop.
+    // Closes the window: announces it (its timers stop), hides it and ends
+    // its modal loop.
     // Safe from inside any handler, also of another window nested in its
     // opening; the object itself is destroyed by whoever opened it.
     void Unload();
@@ -58,25 +56,30 @@ class Form : public QDialog
 
     // Persistent drawing in twips (origin at the client area's top left).
     // What is drawn stays until the window closes and lies under every control.
+    // Lines are one pixel of the window wide, drawn at the screen's device
+    // pixel ratio.
     void DrawLine(double x1, double y1, double x2, double y2, const QColor &color);
+    // The surface: as many device pixels per window pixel as its
+    // devicePixelRatio() says.
     const QImage &Surface() const { return surface_; }
-    // Paints on the persistent surface with one painter (pixel coordinates),
-    // for drawings of many parts.
+    // Paints on the persistent surface with one painter (in the window's
+    // pixels), for drawings of many parts.
     void PaintSurface(const std::function<void(QPainter &)> &paint);
-
-    // Timers start counting only once the window has been shown and painted.
-    void RegisterTimer(Timer *timer);
-    void UnregisterTimer(Timer *timer);
 
   signals:
     void firstPainted();
+    // The window has been closed, by its code or from its frame.
+    void unloaded();
 
   protected:
+    bool event(QEvent *event) override;
     void paintEvent(QPaintEvent *event) override;
+    void showEvent(QShowEvent *event) override;
     void keyPressEvent(QKeyEvent *event) override;
     void closeEvent(QCloseEvent *event) override;
 
   private:
+    void MarkUnloaded();
     void EnsureSurface();
 
     Frame frame_ = Frame::Tool;
@@ -84,7 +87,6 @@ class Form : public QDialog
     bool painted_ = false;
     bool closingByCode_ = false;
     QImage surface_;
-    std::vector<Timer *> timers_;
     static QPointer<QWidget> owner_;
 };
 

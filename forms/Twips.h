@@ -27,4 +27,13 @@ inline float Twips(double pixels)
     return static_cast<float>(pixels * kTwipsPerPixel);
 }
 
+// A pen one pixel wide, without antialiasing, covers the pixel right of and
+// below its coordinates on a plain screen, but straddles them at a device
+// pixel ratio above 1. Moving it by this much (in pixels) makes it cover the
+// device pixels of that same pixel at any ratio.
+inline double PenShift(double devicePixelRatio)
+{
+    return 0.5 - 0.5 / devicePixelRatio;
+}
+
 } // namespace forms

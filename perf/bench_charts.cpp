@@ -5,7 +5,7 @@
 #include "charts/HH_Chrct.h"
 #include "charts/KZ_Chrct.h"
 #include "charts/V_Chrct.h"
-#include "forms/Fonts.h"
+#include "forms/Application.h"
 #include "forms/Twips.h"
 #include "model/Module1.h"
 

@@ -3,6 +3,7 @@
 #include "forms/Controls.h"
 #include "forms/Form.h"
 #include "forms/Locale.h"
+#include "forms/Timer.h"
 #include "forms/Twips.h"
 #include "helpers.h"
 
@@ -82,6 +83,17 @@ class Handed : public Form
     std::vector<QString> &log_;
 };
 
+// A widget that counts how often it is painted.
+class PaintCounter : public QWidget
+{
+  public:
+    using QWidget::QWidget;
+    int paints = 0;
+
+  protected:
+    void paintEvent(QPaintEvent *) override { ++paints; }
+};
+
 } // namespace
 
 class TestForms : public QObject
@@ -150,6 +162,38 @@ class TestForms : public QObject
         QCOMPARE(uint(shown), separator);
     }
 
+    void closingTheWindowStopsItsTimers_data()
+    {
+        QTest::addColumn<bool>("byFrame");
+        QTest::newRow("by code") << false;
+        QTest::newRow("from the frame") << true;
+    }
+
+    void closingTheWindowStopsItsTimers()
+    {
+        QFETCH(bool, byFrame);
+        Form form;
+        int ticks = 0;
+        auto *timer = new Timer(&form, 1);
+        timer->Tick = [&] { ++ticks; };
+        int announced = 0;
+        connect(&form, &Form::unloaded, [&] { ++announced; });
+        form.show();
+        QTRY_VERIFY(ticks > 0);
+        if (byFrame)
+            QVERIFY(form.close());
+        else
+            form.Unload();
+        QCOMPARE(announced, 1);
+        QVERIFY(form.IsUnloaded());
+        QVERIFY(!timer->Enabled());
+        const int before = ticks;
+        QTest::qWait(20);
+        QCOMPARE(ticks, before);
+        form.Unload(); // a second close announces nothing
+        QCOMPARE(announced, 1);
+    }
+
     void unloadBeforeShowSkipsTheModalLoop()
     {
         Outer outer;
@@ -188,6 +232,29 @@ class TestForms : public QObject
         QVERIFY(outer.isVisible());
         outer.Unload();
         QVERIFY(!outer.isVisible());
+    }
+
+    // The wait box's frame: a border of the window system's, the same all
+    // round, with no title bar; the client area stays where it was laid out.
+    void captionlessWindowHasAThinBorderAllRound()
+    {
+        Form form;
+        form.SetFrame(Form::Frame::NoCaption);
+        form.SetClientSize(4080, 1335);
+        form.SetClientPosition(3690, 3615);
+        form.show();
+        testhelpers::Settle();
+        const QRect client = form.geometry(), frame = form.frameGeometry();
+        QCOMPARE(client, QRect(246, 241, 272, 89));
+        const int border = client.left() - frame.left();
+        QVERIFY2(border > 0 && border <= 4, qPrintable(QString::number(border)));
+        QCOMPARE(client.top() - frame.top(), border);
+        QCOMPARE(frame.right() - client.right(), border);
+        QCOMPARE(frame.bottom() - client.bottom(), border);
+        const Qt::WindowFlags flags = form.windowFlags();
+        QVERIFY(
+            !(flags & (Qt::WindowTitleHint | Qt::WindowCloseButtonHint | Qt::FramelessWindowHint)));
+        form.Unload();
     }
 
     void symbolLetters()
@@ -259,6 +326,30 @@ class TestForms : public QObject
         QCOMPARE(line.X1(), 5240.0f);
         QCOMPARE(line.X2(), 5500.0f);
         QVERIFY(line.testAttribute(Qt::WA_TransparentForMouseEvents));
+    }
+
+    void opaqueLabelSparesWhatLiesBeneath_data()
+    {
+        QTest::addColumn<bool>("transparent");
+        QTest::newRow("opaque") << false;
+        QTest::newRow("transparent") << true;
+    }
+
+    void opaqueLabelSparesWhatLiesBeneath()
+    {
+        QFETCH(bool, transparent);
+        Form form;
+        form.SetClientSize(3000, 3000);
+        PaintCounter beneath(&form);
+        beneath.setGeometry(0, 0, 200, 200);
+        Label label(&form, 300, 300, 1095, 255, "1");
+        label.SetTransparent(transparent);
+        form.show();
+        testhelpers::Settle();
+        beneath.paints = 0;
+        label.SetCaption("2");
+        testhelpers::Settle();
+        QCOMPARE(beneath.paints > 0, transparent);
     }
 
     void drawingPersistsOnSurface()

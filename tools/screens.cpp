@@ -1,6 +1,7 @@
-#include "forms/Fonts.h"
 // screens FOLDER: writes one PNG per window into FOLDER.
 #include "screens.h"
+
+#include "forms/Application.h"
 
 #include <QApplication>
 #include <QDir>

@@ -6,6 +6,7 @@
 #include <QDir>
 #include <QFont>
 #include <QPainter>
+#include <algorithm>
 #include <cstdio>
 
 void ShowForScreen(QWidget *window)
@@ -15,40 +16,71 @@ void ShowForScreen(QWidget *window)
         QApplication::processEvents();
 }
 
-void SaveScreenImage(const QImage &client, const QString &caption, const QString &dir,
-                     const QString &name, bool closeButton)
+namespace
 {
-    // A window without a title bar gets only the one-pixel frame.
-    const int strip = caption.isNull() ? 1 : 22;
-    QImage image(client.width() + 2, client.height() + strip + 1, QImage::Format_RGB32);
+// A picture of the window's pixels plus a frame, at the client picture's
+// device pixel ratio (2 on a screen at scale 2); painters draw in window pixels.
+QImage Canvas(const QImage &client, int left, int top, int right, int bottom)
+{
+    const QSize size = client.deviceIndependentSize().toSize() + QSize(left + right, top + bottom);
+    QImage image(size * client.devicePixelRatio(), QImage::Format_RGB32);
+    image.setDevicePixelRatio(client.devicePixelRatio());
     image.fill(QColor(120, 120, 120));
-    QPainter p(&image);
-    if (!caption.isNull()) {
-        p.fillRect(QRect(1, 1, client.width(), strip - 1), QColor(10, 36, 106));
-        p.setPen(Qt::white);
-        QFont f = QApplication::font();
-        f.setBold(true);
-        p.setFont(f);
-        p.drawText(QRect(6, 1, client.width() - 30, strip - 1), Qt::AlignVCenter | Qt::AlignLeft,
-                   caption);
-        if (closeButton)
-            p.drawText(QRect(client.width() - 20, 1, 18, strip - 1), Qt::AlignCenter,
-                       QStringLiteral("×"));
-    }
-    p.drawImage(1, strip, client);
-    p.end();
+    return image;
+}
+
+void WriteScreen(const QImage &image, const QString &dir, const QString &name)
+{
     const QString path = QDir(dir).filePath(name);
     if (!image.save(path))
         std::fprintf(stderr, "cannot write %s\n", qPrintable(path));
     else
         std::printf("%s\n", qPrintable(path));
 }
+} // namespace
+
+void SaveScreenImage(const QImage &client, const QString &caption, const QString &dir,
+                     const QString &name, bool closeButton)
+{
+    // A window without a title bar gets only the one-pixel frame.
+    const int strip = caption.isNull() ? 1 : 22;
+    QImage image = Canvas(client, 1, strip, 1, 1);
+    const int width = client.deviceIndependentSize().toSize().width();
+    QPainter p(&image);
+    if (!caption.isNull()) {
+        p.fillRect(QRect(1, 1, width, strip - 1), QColor(10, 36, 106));
+        p.setPen(Qt::white);
+        QFont f = QApplication::font();
+        f.setBold(true);
+        p.setFont(f);
+        p.drawText(QRect(6, 1, width - 30, strip - 1), Qt::AlignVCenter | Qt::AlignLeft, caption);
+        if (closeButton)
+            p.drawText(QRect(width - 20, 1, 18, strip - 1), Qt::AlignCenter, QStringLiteral("×"));
+    }
+    p.drawImage(1, strip, client);
+    p.end();
+    WriteScreen(image, dir, name);
+}
 
 void SaveScreen(QWidget *window, const QString &dir, const QString &name)
 {
-    const bool framed = !(window->windowFlags() & Qt::FramelessWindowHint);
-    const bool closable = (window->windowFlags() & Qt::WindowCloseButtonHint) ||
-                          !(window->windowFlags() & Qt::CustomizeWindowHint);
-    SaveScreenImage(window->grab().toImage(), framed ? window->windowTitle() : QString(), dir, name,
+    const Qt::WindowFlags flags = window->windowFlags();
+    const bool framed = !(flags & Qt::FramelessWindowHint);
+    const bool titled =
+        framed && (!(flags & Qt::CustomizeWindowHint) || (flags & Qt::WindowTitleHint));
+    if (framed && !titled) {
+        // A border and no title bar: the border as wide as the platform
+        // reports it, all round.
+        const QImage client = window->grab().toImage();
+        const int border = std::max(1, (window->frameGeometry().width() - window->width()) / 2);
+        QImage image = Canvas(client, border, border, border, border);
+        QPainter p(&image);
+        p.drawImage(border, border, client);
+        p.end();
+        WriteScreen(image, dir, name);
+        return;
+    }
+    const bool closable = (flags & Qt::WindowCloseButtonHint) || !(flags & Qt::CustomizeWindowHint);
+    SaveScreenImage(window->grab().toImage(), titled ? window->windowTitle() : QString(), dir, name,
                     closable);
 }
