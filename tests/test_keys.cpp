@@ -41,16 +41,9 @@ void KeyClick(QWidget *window, Qt::Key key, Qt::KeyboardModifiers mods = {})
 
 // Runs act on the next modal window other than the wait box, which a chart
 // command opens first and which closes by itself.
-void WhenWindow(std::function<void(QWidget *)> act, QWidget *except = nullptr)
+void WhenWindow(std::function<void(QWidget *)> act)
 {
-    testhelpers::WhenModal(
-        [act](QWidget *w) {
-            if (w->inherits("Chrct_Wait"))
-                WhenWindow(act, w);
-            else
-                act(w);
-        },
-        except);
+    testhelpers::WhenModal(std::move(act), [](QWidget *w) { return !w->inherits("Chrct_Wait"); });
 }
 
 // How each window is opened: from the main window's menu, the warnings as
@@ -220,7 +213,7 @@ class TestKeys : public QObject
             s->Text1->setFocus();
             s->Text1->selectAll();
             QTest::keyClicks(s->Text1, typed);
-            WhenWindow(
+            testhelpers::WhenModal(
                 [&](QWidget *box) {
                     opened << QString::fromLatin1(box->metaObject()->className());
                     // The release of the Enter that opened it, then the
@@ -240,7 +233,7 @@ class TestKeys : public QObject
                     if (!closedByEnter)
                         static_cast<forms::Form *>(box)->Unload();
                 },
-                s);
+                testhelpers::Of<WarningBox>);
             Key(w, QEvent::KeyPress, Qt::Key(key), mods); // returns once the warning is closed
             testhelpers::Settle();
             boxAfter = s->Text1->Text();
@@ -278,7 +271,8 @@ class TestKeys : public QObject
             KeyClick(w, Qt::Key_Return);
             box->selectAll();
             QTest::keyClicks(box, "300");
-            WhenWindow([](QWidget *warning) { KeyClick(warning, Qt::Key_Return); }, s);
+            testhelpers::WhenModal([](QWidget *warning) { KeyClick(warning, Qt::Key_Return); },
+                                   testhelpers::Of<WarningBox>);
             Key(w, QEvent::KeyPress, Qt::Key_Return, {});
             Key(w, QEvent::KeyRelease, Qt::Key_Return, {});
             testhelpers::Settle();
