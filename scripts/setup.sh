@@ -4,7 +4,7 @@
 set -euo pipefail
 
 # qt6-wayland: the platform plugin for a Wayland desktop (libqt6gui6 brings the X11 one).
-packages=(qt6-base-dev qt6-wayland qt6-translations-l10n fonts-liberation2 cmake g++ "$@")
+packages=(qt6-base-dev libxcb1-dev qt6-wayland qt6-translations-l10n fonts-liberation2 cmake g++ "$@")
 
 missing=()
 for p in "${packages[@]}"; do
