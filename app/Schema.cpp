@@ -27,10 +27,7 @@ Schema::Schema(QWidget *parent) : Form(parent)
     Label2->SetWordWrap(true);
 
     const auto digit = [&](float left, float top, const QString &text) {
-        auto *label = new Label(this, left, top, 255, 255, text);
-        label->SetFont(digitFont);
-        label->SetAlignment(Align::Center);
-        return label;
+        return new Label(this, left, top, 255, 255, text, digitFont, Align::Center);
     };
     Label3 = digit(1440, 3720, QStringLiteral("1"));
     Label4 = digit(4200, 3720, QStringLiteral("2"));

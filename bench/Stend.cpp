@@ -7,7 +7,6 @@
 #include "model/Module1.h"
 
 #include <QEvent>
-#include <QLocale>
 #include <QPixmap>
 #include <cmath>
 
