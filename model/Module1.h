@@ -5,7 +5,7 @@
 
 #include <array>
 #include <cstdint>
-#include <functional>
+#include <initializer_list>
 #include <string>
 #include <string_view>
 
@@ -169,7 +169,8 @@ std::string LocaleNumText(double x, char32_t decimalSeparator);
 // plus or minus infinity.
 double LeadingNumber(std::string_view text);
 
-// The smallest value of the chart scale series that is not below v.
+// The smallest value of the chart scale series that is not below v; its
+// largest, 100000, above the series and for a v that is not a number.
 double ScaleMax(double v);
 
 // The shared uniform generator in [0, 1); never reseeded.
