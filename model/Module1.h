@@ -114,6 +114,21 @@ double ShortCircuitCurrent(double u);
 // The turns ratio w1 / w2.
 double TurnsRatio();
 
+// What the bench's meters are given in no load at primary voltage u, before
+// their error: the no-load current, its power as the product
+// I1 I1 NoLoadResistance(), and the secondary voltage (U2xx u) / U1h.
+struct NoLoadReadings {
+    double I1, P1, U2;
+};
+NoLoadReadings NoLoadReadingsAt(double u);
+
+// The same in short circuit: the short-circuit current and its power
+// I1 I1 ShortCircuitResistance().
+struct ShortCircuitReadings {
+    double I1, P1;
+};
+ShortCircuitReadings ShortCircuitReadingsAt(double u);
+
 // The magnetizing branch at primary voltage u.
 struct MagnetizingBranch {
     double R0, X0; // series values, kilo-ohm

@@ -1,6 +1,7 @@
 // The equivalent circuit of the transformer: the no-load and short-circuit
-// impedances, the magnetizing branch and the two load computations, the
-// bench's and the external characteristic's, which differ on purpose.
+// impedances, what the bench's meters are given in each mode, the
+// magnetizing branch and the two load computations, the bench's and the
+// external characteristic's, which differ on purpose.
 //
 // Every expression keeps the order of operations its reading or chart point
 // has always had, down to whether a square is a product or a power: a
@@ -68,6 +69,18 @@ double ShortCircuitCurrent(double u)
 double TurnsRatio()
 {
     return Params.w1 / Params.w2;
+}
+
+NoLoadReadings NoLoadReadingsAt(double u)
+{
+    const double I1 = NoLoadCurrent(u);
+    return {I1, I1 * I1 * NoLoadResistance(), (Params.U2xx * u) / Params.U1h};
+}
+
+ShortCircuitReadings ShortCircuitReadingsAt(double u)
+{
+    const double I1 = ShortCircuitCurrent(u);
+    return {I1, I1 * I1 * ShortCircuitResistance()};
 }
 
 MagnetizingBranch Magnetizing(double u)

@@ -236,6 +236,13 @@ class TestModel : public QObject
         row("short-circuit impedance", 33, 0, 153.05868155710737);
         row("short-circuit current", 33, 0, 0.21560358200059006);
         row("turns ratio", 0, 0, 7.9);
+        // The bench's meters in no load and in short circuit, before their error.
+        row("bench no-load I1", 220, 0, 0.052298289523888957);
+        row("bench no-load P1", 220, 0, 4.5266088491910696);
+        row("bench no-load P1", 242, 0, 10.526079908008341);
+        row("bench no-load U2", 242, 0, 32.78);
+        row("bench short-circuit I1", 33, 0, 0.21560358200059006);
+        row("bench short-circuit P1", 33, 0, 5.9779587278929917);
         row("branch Rp", 220, 0, 10.65125);
         row("branch Xp", 220, 0, 4.5111176470588235);
         row("branch phi", 220, 0, 0.40062438686932223);
@@ -272,6 +279,8 @@ class TestModel : public QObject
         const MagnetizingBranch m = Magnetizing(u);
         const BenchLoad b = BenchLoadAt(u, Rh);
         const ExternalPoint e = ExternalPointAt(u, Rh, m);
+        const NoLoadReadings n = NoLoadReadingsAt(u);
+        const ShortCircuitReadings s = ShortCircuitReadingsAt(u);
         const std::map<QString, double> got{
             {"no-load resistance", NoLoadResistance()},
             {"no-load impedance", NoLoadImpedance()},
@@ -280,6 +289,11 @@ class TestModel : public QObject
             {"short-circuit impedance", ShortCircuitImpedance()},
             {"short-circuit current", ShortCircuitCurrent(u)},
             {"turns ratio", TurnsRatio()},
+            {"bench no-load I1", n.I1},
+            {"bench no-load P1", n.P1},
+            {"bench no-load U2", n.U2},
+            {"bench short-circuit I1", s.I1},
+            {"bench short-circuit P1", s.P1},
             {"branch Rp", m.Rp},
             {"branch Xp", m.Xp},
             {"branch phi", m.phi},
