@@ -129,6 +129,15 @@ struct ShortCircuitReadings {
 };
 ShortCircuitReadings ShortCircuitReadingsAt(double u);
 
+// One point of the no-load or the short-circuit characteristic at primary
+// voltage u: the current through the circuit, its power I^2 R (the square
+// as a power) and the power factor R / Z.
+struct CharacteristicPoint {
+    double I, P, cosPhi;
+};
+CharacteristicPoint NoLoadCharacteristicAt(double u);
+CharacteristicPoint ShortCircuitCharacteristicAt(double u);
+
 // The magnetizing branch at primary voltage u.
 struct MagnetizingBranch {
     double R0, X0; // series values, kilo-ohm

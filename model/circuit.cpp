@@ -1,11 +1,13 @@
 // The equivalent circuit of the transformer: the no-load and short-circuit
-// impedances, what the bench's meters are given in each mode, the
-// magnetizing branch and the two load computations, the bench's and the
-// external characteristic's, which differ on purpose.
+// impedances, what the bench's meters are given in each mode, the points of
+// the no-load and short-circuit characteristics, the magnetizing branch and
+// the two load computations, the bench's and the external characteristic's,
+// which differ on purpose.
 //
-// Every expression keeps the order of operations its reading or chart point
-// has always had, down to whether a square is a product or a power: a
-// rewrite that is equal on paper may move the last bit of a result.
+// Every expression keeps the order of operations it has always had, down to
+// whether a square is a product or a power (the bench's readings square as
+// products, the charts as powers): a rewrite that is equal on paper may move
+// the last bit of a result.
 #include "Module1.h"
 
 #include <cmath>
@@ -31,6 +33,14 @@ MagnetizingBranch Branch(double u, double R0sq, double X0sq)
     m.I0a = m.I0 * std::sin(m.phi);
     m.I0r = m.I0 * std::cos(m.phi);
     return m;
+}
+
+// A point of a characteristic whose circuit has resistance r and impedance
+// z, at primary voltage u.
+CharacteristicPoint Characteristic(double u, double r, double z)
+{
+    const double I = u / z;
+    return {I, std::pow(I, 2) * r, r / z};
 }
 
 } // namespace
@@ -81,6 +91,16 @@ ShortCircuitReadings ShortCircuitReadingsAt(double u)
 {
     const double I1 = ShortCircuitCurrent(u);
     return {I1, I1 * I1 * ShortCircuitResistance()};
+}
+
+CharacteristicPoint NoLoadCharacteristicAt(double u)
+{
+    return Characteristic(u, NoLoadResistance(), NoLoadImpedance());
+}
+
+CharacteristicPoint ShortCircuitCharacteristicAt(double u)
+{
+    return Characteristic(u, ShortCircuitResistance(), ShortCircuitImpedance());
 }
 
 MagnetizingBranch Magnetizing(double u)

@@ -236,6 +236,18 @@ class TestModel : public QObject
         row("short-circuit impedance", 33, 0, 153.05868155710737);
         row("short-circuit current", 33, 0, 0.21560358200059006);
         row("turns ratio", 0, 0, 7.9);
+        // The no-load and short-circuit characteristics; the power factor
+        // stands at 0 V too.
+        row("no-load I", 242, 0, 0.13811552011791332);
+        row("no-load P", 242, 0, 10.526079908008341);
+        row("no-load cos phi", 242, 0, 0.31492621488043211);
+        row("no-load cos phi", 220, 0, 0.39342576891834647);
+        row("no-load I", 0, 0, 0);
+        row("no-load cos phi", 0, 0, 0.85160461219138302);
+        row("short-circuit I", 33, 0, 0.21560358200059006);
+        row("short-circuit P", 33, 0, 5.9779587278929917);
+        row("short-circuit cos phi", 33, 0, 0.84020062561442065);
+        row("short-circuit cos phi", 0, 0, 0.84020062561442065);
         // The bench's meters in no load and in short circuit, before their error.
         row("bench no-load I1", 220, 0, 0.052298289523888957);
         row("bench no-load P1", 220, 0, 4.5266088491910696);
@@ -281,6 +293,8 @@ class TestModel : public QObject
         const ExternalPoint e = ExternalPointAt(u, Rh, m);
         const NoLoadReadings n = NoLoadReadingsAt(u);
         const ShortCircuitReadings s = ShortCircuitReadingsAt(u);
+        const CharacteristicPoint h = NoLoadCharacteristicAt(u);
+        const CharacteristicPoint k = ShortCircuitCharacteristicAt(u);
         const std::map<QString, double> got{
             {"no-load resistance", NoLoadResistance()},
             {"no-load impedance", NoLoadImpedance()},
@@ -289,6 +303,12 @@ class TestModel : public QObject
             {"short-circuit impedance", ShortCircuitImpedance()},
             {"short-circuit current", ShortCircuitCurrent(u)},
             {"turns ratio", TurnsRatio()},
+            {"no-load I", h.I},
+            {"no-load P", h.P},
+            {"no-load cos phi", h.cosPhi},
+            {"short-circuit I", k.I},
+            {"short-circuit P", k.P},
+            {"short-circuit cos phi", k.cosPhi},
             {"bench no-load I1", n.I1},
             {"bench no-load P1", n.P1},
             {"bench no-load U2", n.U2},
