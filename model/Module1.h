@@ -92,38 +92,26 @@ void InterpMagnetizing(double u);
 void StartRun();
 
 // ---- The equivalent circuit ----
-// Each quantity is read from Params as it stands: R0 and X0 (kilo-ohm) as the
-// last InterpMagnetizing left them, the winding values in ohm. The order of
-// the operations is part of each function, so that every reading and chart
-// point built on it keeps its value to the last bit.
-
-// The primary winding in series with the magnetizing branch (ohm):
-// 1000 R0 + R1, and sqrt((1000 R0 + R1)^2 + (1000 X0 + X1)^2).
-double NoLoadResistance();
-double NoLoadImpedance();
-// The no-load current at primary voltage u: u / NoLoadImpedance().
-double NoLoadCurrent(double u);
-
-// Both windings in series without the magnetizing branch (ohm): R1 + R2p,
-// and sqrt((R1 + R2p)^2 + (X1 + X2p)^2).
-double ShortCircuitResistance();
-double ShortCircuitImpedance();
-// The short-circuit current at primary voltage u: u / ShortCircuitImpedance().
-double ShortCircuitCurrent(double u);
-
-// The turns ratio w1 / w2.
-double TurnsRatio();
+// Every physical quantity that a window shows or plots comes from here; the
+// windows only scale and format it. Each is read from Params as it stands:
+// R0 and X0 (kilo-ohm) as the last InterpMagnetizing left them, the winding
+// values in ohm. Two circuits recur: the no-load circuit, the primary
+// winding in series with the magnetizing branch (1000 R0 + R1 and
+// 1000 X0 + X1), and the short-circuit circuit, both windings in series
+// without it (R1 + R2p and X1 + X2p). The order of the operations is part
+// of each function, so that every reading built on it keeps its value to
+// the last bit.
 
 // What the bench's meters are given in no load at primary voltage u, before
-// their error: the no-load current, its power as the product
-// I1 I1 NoLoadResistance(), and the secondary voltage (U2xx u) / U1h.
+// their error: the current through the no-load circuit, its power as the
+// product I1 I1 (1000 R0 + R1), and the secondary voltage (U2xx u) / U1h.
 struct NoLoadReadings {
     double I1, P1, U2;
 };
 NoLoadReadings NoLoadReadingsAt(double u);
 
-// The same in short circuit: the short-circuit current and its power
-// I1 I1 ShortCircuitResistance().
+// The same in short circuit: the current through the short-circuit circuit
+// and its power I1 I1 (R1 + R2p).
 struct ShortCircuitReadings {
     double I1, P1;
 };
@@ -143,7 +131,7 @@ struct MagnetizingBranch {
     double R0, X0; // series values, kilo-ohm
     double Rp, Xp; // parallel equivalents, kilo-ohm: X0^2 / R0 + R0, R0^2 / X0 + X0
     double phi;    // angle of the magnetizing current, atan(Xp / Rp)
-    double I0;     // no-load current, NoLoadCurrent(u)
+    double I0;     // no-load current, that of NoLoadCharacteristicAt(u)
     double I0a;    // I0 sin(phi), in phase with the referred load current
     double I0r;    // I0 cos(phi), at right angles to it
 };
@@ -153,7 +141,7 @@ MagnetizingBranch Magnetizing(double u);
 // referred load current sees the load and the referred secondary winding
 // only: the primary winding's R1 and X1 are left out.
 struct BenchLoad {
-    double k;   // turns ratio
+    double k;   // turns ratio w1 / w2
     double I2r; // load current referred to the primary
     double I2;  // secondary current, k I2r
     double P2;  // load power, I2r^2 Rh k^2
@@ -176,6 +164,14 @@ struct ExternalPoint {
     double eta; // efficiency
 };
 ExternalPoint ExternalPointAt(double u, double Rh, const MagnetizingBranch &m);
+
+// The extent of the external characteristic under the limits in force: the
+// greatest secondary current I2max and the voltage it gives across the least
+// load resistance, I2max RhMin.
+struct ExternalLimit {
+    double I2, U2;
+};
+ExternalLimit ExternalAtLimit();
 
 // The text of a read-out or text box: sign position, at most 15 significant
 // digits, "." as the point, a zero before the point of a fraction.

@@ -1,8 +1,7 @@
-// The equivalent circuit of the transformer: the no-load and short-circuit
-// impedances, what the bench's meters are given in each mode, the points of
-// the no-load and short-circuit characteristics, the magnetizing branch and
-// the two load computations, the bench's and the external characteristic's,
-// which differ on purpose.
+// The equivalent circuit of the transformer: what the bench's meters are
+// given in each mode, the points of the three characteristics, and the
+// magnetizing branch. The bench's load computation and the external
+// characteristic's differ on purpose.
 //
 // Every expression keeps the order of operations it has always had, down to
 // whether a square is a product or a power (the bench's readings square as
@@ -17,6 +16,46 @@ namespace Module1
 
 namespace
 {
+
+// The no-load circuit (ohm): 1000 R0 + R1, and
+// sqrt((1000 R0 + R1)^2 + (1000 X0 + X1)^2).
+double NoLoadResistance()
+{
+    return 1000 * Params.R0 + Params.R1;
+}
+
+double NoLoadImpedance()
+{
+    return std::sqrt(std::pow(1000 * Params.R0 + Params.R1, 2) +
+                     std::pow(1000 * Params.X0 + Params.X1, 2));
+}
+
+double NoLoadCurrent(double u)
+{
+    return u / NoLoadImpedance();
+}
+
+// The short-circuit circuit (ohm): R1 + R2p, and
+// sqrt((R1 + R2p)^2 + (X1 + X2p)^2).
+double ShortCircuitResistance()
+{
+    return Params.R1 + Params.R2p;
+}
+
+double ShortCircuitImpedance()
+{
+    return std::sqrt(std::pow(Params.R1 + Params.R2p, 2) + std::pow(Params.X1 + Params.X2p, 2));
+}
+
+double ShortCircuitCurrent(double u)
+{
+    return u / ShortCircuitImpedance();
+}
+
+double TurnsRatio()
+{
+    return Params.w1 / Params.w2;
+}
 
 // The magnetizing branch from R0 and X0 as they stand and their squares,
 // which the bench forms as products and the external characteristic as
@@ -44,42 +83,6 @@ CharacteristicPoint Characteristic(double u, double r, double z)
 }
 
 } // namespace
-
-double NoLoadResistance()
-{
-    return 1000 * Params.R0 + Params.R1;
-}
-
-double NoLoadImpedance()
-{
-    return std::sqrt(std::pow(1000 * Params.R0 + Params.R1, 2) +
-                     std::pow(1000 * Params.X0 + Params.X1, 2));
-}
-
-double NoLoadCurrent(double u)
-{
-    return u / NoLoadImpedance();
-}
-
-double ShortCircuitResistance()
-{
-    return Params.R1 + Params.R2p;
-}
-
-double ShortCircuitImpedance()
-{
-    return std::sqrt(std::pow(Params.R1 + Params.R2p, 2) + std::pow(Params.X1 + Params.X2p, 2));
-}
-
-double ShortCircuitCurrent(double u)
-{
-    return u / ShortCircuitImpedance();
-}
-
-double TurnsRatio()
-{
-    return Params.w1 / Params.w2;
-}
 
 NoLoadReadings NoLoadReadingsAt(double u)
 {
@@ -139,6 +142,11 @@ ExternalPoint ExternalPointAt(double u, double Rh, const MagnetizingBranch &m)
             (P.R1 * std::pow(p.I1, 2) + 1000 * m.R0 * std::pow(m.I0, 2) +
              (k * k * Rh + P.R2p) * std::pow(p.I2r, 2));
     return p;
+}
+
+ExternalLimit ExternalAtLimit()
+{
+    return {Params.I2max, Params.I2max * Params.RhMin};
 }
 
 } // namespace Module1
