@@ -264,11 +264,10 @@ void Stend::Image1_MouseUp(short, short, float, float)
 
 void Stend::SetMode(std::uint8_t m)
 {
-    Params.Mode = m;
+    EnterMode(m);
     static const char *const captions[] = {"", "Холостой ход", "Короткое замыкание",
                                            "Под нагрузкой"};
     Label6->SetCaption(QString::fromUtf8(m <= 3 ? captions[m] : ""));
-    CalcLimits();
     Params.U1 = Params.Umax;
     Text1->SetText(Utf8(FormatNum(Floor(Params.U1))));
     UpdateMeters();

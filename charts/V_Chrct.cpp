@@ -94,8 +94,7 @@ void V_Chrct::Form_Load()
 {
     Drawn = {};
 
-    Params.Mode = ModeLoad;
-    CalcLimits();
+    EnterMode(ModeLoad);
 
     const ExternalLimit limit = ExternalAtLimit();
     const double b = ScaleMax(limit.I2 * 100) / 100;

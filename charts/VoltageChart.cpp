@@ -125,8 +125,7 @@ void VoltageChart::LoadChart(std::uint8_t mode)
 {
     Drawn = {};
 
-    Params.Mode = mode;
-    CalcLimits();
+    EnterMode(mode);
     const double umax = Params.Umax;
 
     const double x0 = Line3->X2();

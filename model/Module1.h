@@ -83,6 +83,9 @@ void SelectType(std::uint8_t code);
 // RhMin always, then the limits of the current Mode.
 void CalcLimits();
 
+// Puts the run in operating mode m: sets Mode, then CalcLimits.
+void EnterMode(std::uint8_t m);
+
 // R0 and X0 (kilo-ohm) at primary voltage u, by straight lines through the tables.
 void InterpMagnetizing(double u);
 

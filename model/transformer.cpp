@@ -56,6 +56,12 @@ void CalcLimits()
     }
 }
 
+void EnterMode(std::uint8_t m)
+{
+    Params.Mode = m;
+    CalcLimits();
+}
+
 void InterpMagnetizing(double u)
 {
     // The segment thresholds are the built-in table's voltages, fixed here.

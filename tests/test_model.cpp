@@ -135,14 +135,21 @@ class TestModel : public QObject
         QFETCH(double, uk);
         QFETCH(double, umax);
         QFETCH(double, i2max);
-        Params.Mode = static_cast<std::uint8_t>(mode);
-        Params.Uk = Params.Umax = Params.I2max = Params.RhMin = -1;
-        CalcLimits();
-        QCOMPARE(Params.RhMin, 27.0 / 1.3);
-        QVERIFY(std::fabs(Params.RhMin - 20.76923) < 5e-6);
-        QVERIFY(std::fabs(Params.Uk - uk) < 1e-12);
-        QVERIFY(std::fabs(Params.Umax - umax) < 1e-12);
-        QVERIFY(std::fabs(Params.I2max - i2max) < 1e-12);
+        // Mode set and CalcLimits called, and EnterMode with no load in force.
+        for (const bool enter : {false, true}) {
+            Params.Mode = static_cast<std::uint8_t>(enter ? int(ModeNoLoad) : mode);
+            Params.Uk = Params.Umax = Params.I2max = Params.RhMin = -1;
+            if (enter)
+                EnterMode(static_cast<std::uint8_t>(mode));
+            else
+                CalcLimits();
+            QCOMPARE(int(Params.Mode), mode);
+            QCOMPARE(Params.RhMin, 27.0 / 1.3);
+            QVERIFY(std::fabs(Params.RhMin - 20.76923) < 5e-6);
+            QVERIFY(std::fabs(Params.Uk - uk) < 1e-12);
+            QVERIFY(std::fabs(Params.Umax - umax) < 1e-12);
+            QVERIFY(std::fabs(Params.I2max - i2max) < 1e-12);
+        }
     }
 
     void noLoadLimitLiesJustAbove242()
@@ -285,8 +292,7 @@ class TestModel : public QObject
         QFETCH(double, u);
         QFETCH(double, Rh);
         QFETCH(double, expected);
-        Params.Mode = ModeLoad;
-        CalcLimits();
+        EnterMode(ModeLoad);
         InterpMagnetizing(u);
         const MagnetizingBranch m = Magnetizing(u);
         const BenchLoad b = BenchLoadAt(u, Rh);
