@@ -133,7 +133,7 @@ void V_Chrct::Form_Load()
         }
         Point prev = pointAt(startRh);
         const double last = 10000 / r;
-        const float barStep = ToSingle(3615 / last);
+        const float barStep = ToSingle(BarFullLength() / last);
         PaintSurface([&](QPainter &painter) {
             Plotter plot(painter, *this, Drawn);
             for (double i = first; i <= last; i += 1) {
