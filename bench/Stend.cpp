@@ -264,11 +264,10 @@ void Stend::Image1_MouseUp(short, short, float, float)
 
 void Stend::SetMode(std::uint8_t m)
 {
-    Params.Mode = m;
+    EnterMode(m);
     static const char *const captions[] = {"", "Холостой ход", "Короткое замыкание",
                                            "Под нагрузкой"};
     Label6->SetCaption(QString::fromUtf8(m <= 3 ? captions[m] : ""));
-    CalcLimits();
     Params.U1 = Params.Umax;
     Text1->SetText(Utf8(FormatNum(Floor(Params.U1))));
     UpdateMeters();
@@ -303,19 +302,19 @@ void Stend::UpdateMeters()
     switch (P.Mode) {
     case ModeNoLoad: {
         Text1->setEnabled(true);
-        const double I1 = NoLoadCurrent(U1);
-        ShowReading(Label3, I1, 5, " А");
-        ShowReading(Label1, I1 * I1 * NoLoadResistance(), 3, " Вт");
-        ShowReading(Label5, (P.U2xx * U1) / P.U1h, 3, " В");
+        const NoLoadReadings r = NoLoadReadingsAt(U1);
+        ShowReading(Label3, r.I1, 5, " А");
+        ShowReading(Label1, r.P1, 3, " Вт");
+        ShowReading(Label5, r.U2, 3, " В");
         Label8->SetCaption(QStringLiteral("0 А"));
         Label7->SetCaption(QStringLiteral("0 Вт"));
         break;
     }
     case ModeShortCircuit: {
         Text1->setEnabled(true);
-        const double I1 = ShortCircuitCurrent(U1);
-        ShowReading(Label3, I1, 5, " А");
-        ShowReading(Label1, I1 * I1 * ShortCircuitResistance(), 3, " Вт");
+        const ShortCircuitReadings r = ShortCircuitReadingsAt(U1);
+        ShowReading(Label3, r.I1, 5, " А");
+        ShowReading(Label1, r.P1, 3, " Вт");
         Label5->SetCaption(QStringLiteral("0 В"));
         Label8->SetCaption(QStringLiteral("0 А"));
         Label7->SetCaption(QStringLiteral("0 Вт"));

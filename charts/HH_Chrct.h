@@ -12,6 +12,5 @@ class HH_Chrct : public charts::VoltageChart
     void Form_Load();
 
   protected:
-    AtLimit ValuesAtLimit(double umax) override;
-    Heights PointAt(double u, const Scales &k) override;
+    Module1::CharacteristicPoint PointAt(double u) override;
 };

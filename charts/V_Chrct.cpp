@@ -94,16 +94,16 @@ void V_Chrct::Form_Load()
 {
     Drawn = {};
 
-    Params.Mode = ModeLoad;
-    CalcLimits();
+    EnterMode(ModeLoad);
 
-    const double b = ScaleMax(Params.I2max * 100) / 100;
+    const ExternalLimit limit = ExternalAtLimit();
+    const double b = ScaleMax(limit.I2 * 100) / 100;
     WriteScale(
         b,
         {Label18, Label17, Label16, Label15, Label14, Label13, Label12, Label11, Label10, Label9},
         {1, 0.9, 0.8, 0.7, 0.6, 0.5, 0.4, 0.3, 0.2, 0.1});
 
-    const double e = ScaleMax(Params.I2max * Params.RhMin);
+    const double e = ScaleMax(limit.U2);
     WriteScale(e, {Label8[0], Label7[0], Label6[0], Label5[0], Label4[0]}, {1, 0.8, 0.6, 0.4, 0.2});
 
     const double sx = 6000 / b, sy = 3600 / e, r = 10000.0 / 1200;
@@ -112,8 +112,6 @@ void V_Chrct::Form_Load()
     InterpMagnetizing(umax);
     const MagnetizingBranch branch = Magnetizing(umax);
 
-    const double k = TurnsRatio();
-
     // A limit of 0 or one that is not a number leaves the axes without curves.
     if (umax != 0 && std::isfinite(umax)) {
         struct Point {
@@ -121,7 +119,7 @@ void V_Chrct::Form_Load()
         };
         auto pointAt = [&](double Rh) {
             const ExternalPoint p = ExternalPointAt(umax, Rh, branch);
-            return Point{2160 + sx * k * p.I2r, 5160 - sy * k * Rh * p.I2r, 5160 - 3600 * p.eta};
+            return Point{2160 + sx * p.I2, 5160 - sy * p.U2, 5160 - 3600 * p.eta};
         };
 
         double first = Params.RhMin / r;
@@ -135,7 +133,7 @@ void V_Chrct::Form_Load()
         }
         Point prev = pointAt(startRh);
         const double last = 10000 / r;
-        const float barStep = ToSingle(3615 / last);
+        const float barStep = ToSingle(BarFullLength() / last);
         PaintSurface([&](QPainter &painter) {
             Plotter plot(painter, *this, Drawn);
             for (double i = first; i <= last; i += 1) {

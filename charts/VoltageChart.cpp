@@ -125,8 +125,7 @@ void VoltageChart::LoadChart(std::uint8_t mode)
 {
     Drawn = {};
 
-    Params.Mode = mode;
-    CalcLimits();
+    EnterMode(mode);
     const double umax = Params.Umax;
 
     const double x0 = Line3->X2();
@@ -137,7 +136,7 @@ void VoltageChart::LoadChart(std::uint8_t mode)
                {Label13, Label12, Label11, Label10, Label9, Label8, Label7, Label6, Label5, Label4},
                {1, 0.9, 0.8, 0.7, 0.6, 0.5, 0.4, 0.3, 0.2, 0.1});
 
-    const AtLimit m = ValuesAtLimit(umax);
+    const CharacteristicPoint m = PointAt(umax);
 
     const double Is = ScaleMax(100 * m.I) / 100;
     const auto fifths = {1.0, 0.8, 0.6, 0.4, 0.2};
@@ -155,7 +154,7 @@ void VoltageChart::LoadChart(std::uint8_t mode)
         const float L = BarFullLength();
         const float s = ToSingle(L / E);
 
-        const Scales k{y0, 3600 / Is, 3600 / Ps, 3600.0 / 1};
+        const double kI = 3600 / Is, kP = 3600 / Ps, kC = 3600.0 / 1;
 
         double px = x0, pyI = y0, pyP = y0, pyC = y0;
         // The sweep ends at the limit or at the right edge of the window,
@@ -167,18 +166,19 @@ void VoltageChart::LoadChart(std::uint8_t mode)
                 const double x = x0 + 10 * i;
                 if (x > rightEdge)
                     break;
-                const Heights y = PointAt(i * h, k);
+                const CharacteristicPoint p = PointAt(i * h);
+                const double yI = y0 - p.I * kI, yP = y0 - p.P * kP, yC = y0 - kC * p.cosPhi;
                 plot.SetColor(kYellow);
-                plot.Segment(px, pyC, x, y.yC);
+                plot.Segment(px, pyC, x, yC);
                 plot.SetColor(kBlue);
-                plot.Segment(px, pyI, x, y.yI);
+                plot.Segment(px, pyI, x, yI);
                 plot.SetColor(kRed);
-                plot.Segment(px, pyP, x, y.yP);
+                plot.Segment(px, pyP, x, yP);
                 SetBar(ToSingle(i * s));
                 px = x;
-                pyI = y.yI;
-                pyP = y.yP;
-                pyC = y.yC;
+                pyI = yI;
+                pyP = yP;
+                pyC = yC;
             }
         });
     }

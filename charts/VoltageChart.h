@@ -5,6 +5,7 @@
 
 #include "charts/ChartWindow.h"
 #include "forms/Controls.h"
+#include "model/Module1.h"
 
 #include <array>
 #include <cstdint>
@@ -34,23 +35,12 @@ class VoltageChart : public ChartWindow
     std::array<forms::Label *, 9> Label32;
 
   protected:
-    // The y of the three curves at one voltage: current, power, power factor.
-    struct Heights {
-        double yI, yP, yC;
-    };
-    struct Scales {
-        double y0, kI, kP, kC;
-    };
-    // Current and power at the limit, which fix their scales.
-    struct AtLimit {
-        double I, P;
-    };
-
     // Selects the mode, labels the axes, sweeps the voltage from 0 to the
     // limit drawing the curves, and closes the wait box.
     void LoadChart(std::uint8_t mode);
-    virtual AtLimit ValuesAtLimit(double umax) = 0;
-    virtual Heights PointAt(double u, const Scales &k) = 0;
+    // The chart's current, power and power factor at voltage u; those at the
+    // limit fix the current and power scales.
+    virtual Module1::CharacteristicPoint PointAt(double u) = 0;
 
   private:
     // A transparent phi in the Symbol face, 375 x 375 twips.

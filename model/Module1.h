@@ -5,7 +5,7 @@
 
 #include <array>
 #include <cstdint>
-#include <functional>
+#include <initializer_list>
 #include <string>
 #include <string_view>
 
@@ -83,6 +83,9 @@ void SelectType(std::uint8_t code);
 // RhMin always, then the limits of the current Mode.
 void CalcLimits();
 
+// Puts the run in operating mode m: sets Mode, then CalcLimits.
+void EnterMode(std::uint8_t m);
+
 // R0 and X0 (kilo-ohm) at primary voltage u, by straight lines through the tables.
 void InterpMagnetizing(double u);
 
@@ -92,34 +95,46 @@ void InterpMagnetizing(double u);
 void StartRun();
 
 // ---- The equivalent circuit ----
-// Each quantity is read from Params as it stands: R0 and X0 (kilo-ohm) as the
-// last InterpMagnetizing left them, the winding values in ohm. The order of
-// the operations is part of each function, so that every reading and chart
-// point built on it keeps its value to the last bit.
+// Every physical quantity that a window shows or plots comes from here; the
+// windows only scale and format it. Each is read from Params as it stands:
+// R0 and X0 (kilo-ohm) as the last InterpMagnetizing left them, the winding
+// values in ohm. Two circuits recur: the no-load circuit, the primary
+// winding in series with the magnetizing branch (1000 R0 + R1 and
+// 1000 X0 + X1), and the short-circuit circuit, both windings in series
+// without it (R1 + R2p and X1 + X2p). The order of the operations is part
+// of each function, so that every reading built on it keeps its value to
+// the last bit.
 
-// The primary winding in series with the magnetizing branch (ohm):
-// 1000 R0 + R1, and sqrt((1000 R0 + R1)^2 + (1000 X0 + X1)^2).
-double NoLoadResistance();
-double NoLoadImpedance();
-// The no-load current at primary voltage u: u / NoLoadImpedance().
-double NoLoadCurrent(double u);
+// What the bench's meters are given in no load at primary voltage u, before
+// their error: the current through the no-load circuit, its power as the
+// product I1 I1 (1000 R0 + R1), and the secondary voltage (U2xx u) / U1h.
+struct NoLoadReadings {
+    double I1, P1, U2;
+};
+NoLoadReadings NoLoadReadingsAt(double u);
 
-// Both windings in series without the magnetizing branch (ohm): R1 + R2p,
-// and sqrt((R1 + R2p)^2 + (X1 + X2p)^2).
-double ShortCircuitResistance();
-double ShortCircuitImpedance();
-// The short-circuit current at primary voltage u: u / ShortCircuitImpedance().
-double ShortCircuitCurrent(double u);
+// The same in short circuit: the current through the short-circuit circuit
+// and its power I1 I1 (R1 + R2p).
+struct ShortCircuitReadings {
+    double I1, P1;
+};
+ShortCircuitReadings ShortCircuitReadingsAt(double u);
 
-// The turns ratio w1 / w2.
-double TurnsRatio();
+// One point of the no-load or the short-circuit characteristic at primary
+// voltage u: the current through the circuit, its power I^2 R (the square
+// as a power) and the power factor R / Z.
+struct CharacteristicPoint {
+    double I, P, cosPhi;
+};
+CharacteristicPoint NoLoadCharacteristicAt(double u);
+CharacteristicPoint ShortCircuitCharacteristicAt(double u);
 
 // The magnetizing branch at primary voltage u.
 struct MagnetizingBranch {
     double R0, X0; // series values, kilo-ohm
     double Rp, Xp; // parallel equivalents, kilo-ohm: X0^2 / R0 + R0, R0^2 / X0 + X0
     double phi;    // angle of the magnetizing current, atan(Xp / Rp)
-    double I0;     // no-load current, NoLoadCurrent(u)
+    double I0;     // no-load current, that of NoLoadCharacteristicAt(u)
     double I0a;    // I0 sin(phi), in phase with the referred load current
     double I0r;    // I0 cos(phi), at right angles to it
 };
@@ -129,7 +144,7 @@ MagnetizingBranch Magnetizing(double u);
 // referred load current sees the load and the referred secondary winding
 // only: the primary winding's R1 and X1 are left out.
 struct BenchLoad {
-    double k;   // turns ratio
+    double k;   // turns ratio w1 / w2
     double I2r; // load current referred to the primary
     double I2;  // secondary current, k I2r
     double P2;  // load power, I2r^2 Rh k^2
@@ -153,6 +168,14 @@ struct ExternalPoint {
 };
 ExternalPoint ExternalPointAt(double u, double Rh, const MagnetizingBranch &m);
 
+// The extent of the external characteristic under the limits in force: the
+// greatest secondary current I2max and the voltage it gives across the least
+// load resistance, I2max RhMin.
+struct ExternalLimit {
+    double I2, U2;
+};
+ExternalLimit ExternalAtLimit();
+
 // The text of a read-out or text box: sign position, at most 15 significant
 // digits, "." as the point, a zero before the point of a fraction.
 std::string FormatNum(double x);
@@ -169,7 +192,8 @@ std::string LocaleNumText(double x, char32_t decimalSeparator);
 // plus or minus infinity.
 double LeadingNumber(std::string_view text);
 
-// The smallest value of the chart scale series that is not below v.
+// The smallest value of the chart scale series that is not below v; its
+// largest, 100000, above the series and for a v that is not a number.
 double ScaleMax(double v);
 
 // The shared uniform generator in [0, 1); never reseeded.

@@ -5,6 +5,7 @@
 #include <cmath>
 #include <cstdlib>
 #include <locale.h>
+#include <utility>
 
 namespace Module1
 {
@@ -95,7 +96,7 @@ std::string NonFinite(double x)
     return x < 0 ? "-Infinity" : "Infinity";
 }
 
-std::string Utf8(char32_t c)
+std::string EncodeUtf8(char32_t c)
 {
     std::string s;
     if (c < 0x80) {
@@ -114,6 +115,29 @@ std::string Utf8(char32_t c)
         s += static_cast<char>(0x80 | (c & 0x3F));
     }
     return s;
+}
+
+// The position of the first character from `at` on that is not an ignored
+// blank (space, tab, line feed).
+std::size_t SkipBlanks(std::string_view text, std::size_t at)
+{
+    while (at < text.size() && (text[at] == ' ' || text[at] == '\t' || text[at] == '\n'))
+        ++at;
+    return at;
+}
+
+// A number text of digits, at most one "." and an exponent, converted with
+// "." as the point whatever the process locale says the point is: under a
+// "C" locale of its own, or, should that not be had, with the "." put in
+// the process locale's terms.
+double ClassicNumber(std::string text)
+{
+    static const locale_t cLocale = newlocale(LC_ALL_MASK, "C", static_cast<locale_t>(nullptr));
+    if (cLocale != static_cast<locale_t>(nullptr))
+        return strtod_l(text.c_str(), nullptr, cLocale);
+    if (const auto point = text.find('.'); point != std::string::npos)
+        text.replace(point, 1, std::localeconv()->decimal_point);
+    return std::strtod(text.c_str(), nullptr);
 }
 
 } // namespace
@@ -144,30 +168,26 @@ std::string LocaleNumText(double x, char32_t decimalSeparator)
         return NonFinite(x);
     if (x == 0)
         return "0";
-    return (x < 0 ? "-" : "") + Unsigned(std::fabs(x), Utf8(decimalSeparator), true);
+    return (x < 0 ? "-" : "") + Unsigned(std::fabs(x), EncodeUtf8(decimalSeparator), true);
 }
 
 double LeadingNumber(std::string_view text)
 {
-    std::size_t i = 0;
-    auto skipBlanks = [&] {
-        while (i < text.size() && (text[i] == ' ' || text[i] == '\t' || text[i] == '\n'))
-            ++i;
+    auto isDigit = [&](std::size_t at) {
+        return at < text.size() && text[at] >= '0' && text[at] <= '9';
     };
-    auto isDigit = [&] { return i < text.size() && text[i] >= '0' && text[i] <= '9'; };
 
     std::string clean;
-    skipBlanks();
+    std::size_t i = SkipBlanks(text, 0);
     bool negative = false;
     if (i < text.size() && (text[i] == '+' || text[i] == '-')) {
         negative = text[i] == '-';
-        ++i;
-        skipBlanks();
+        i = SkipBlanks(text, i + 1);
     }
     bool anyDigit = false;
     bool point = false;
     for (;;) {
-        if (isDigit()) {
+        if (isDigit(i)) {
             clean += text[i++];
             anyDigit = true;
         } else if (i < text.size() && text[i] == '.' && !point) {
@@ -176,37 +196,30 @@ double LeadingNumber(std::string_view text)
         } else {
             break;
         }
-        skipBlanks();
+        i = SkipBlanks(text, i);
     }
     if (!anyDigit)
         return 0;
 
     // An exponent counts only with at least one digit after the letter and its sign.
     if (i < text.size() && (text[i] == 'e' || text[i] == 'E')) {
-        std::size_t j = i + 1;
+        std::size_t j = SkipBlanks(text, i + 1);
         std::string exponent = "e";
-        auto skip = [&] {
-            while (j < text.size() && (text[j] == ' ' || text[j] == '\t' || text[j] == '\n'))
-                ++j;
-        };
-        skip();
         if (j < text.size() && (text[j] == '+' || text[j] == '-')) {
-            exponent += text[j++];
-            skip();
+            exponent += text[j];
+            j = SkipBlanks(text, j + 1);
         }
         bool expDigit = false;
-        while (j < text.size() && text[j] >= '0' && text[j] <= '9') {
-            exponent += text[j++];
+        while (isDigit(j)) {
+            exponent += text[j];
+            j = SkipBlanks(text, j + 1);
             expDigit = true;
-            skip();
         }
         if (expDigit)
             clean += exponent;
     }
 
-    // Converted under the "C" locale, whatever the process locale says the point is.
-    static locale_t cLocale = newlocale(LC_ALL_MASK, "C", static_cast<locale_t>(nullptr));
-    const double magnitude = strtod_l(clean.c_str(), nullptr, cLocale);
+    const double magnitude = ClassicNumber(std::move(clean));
     return negative ? -magnitude : magnitude;
 }
 

@@ -56,6 +56,12 @@ void CalcLimits()
     }
 }
 
+void EnterMode(std::uint8_t m)
+{
+    Params.Mode = m;
+    CalcLimits();
+}
+
 void InterpMagnetizing(double u)
 {
     // The segment thresholds are the built-in table's voltages, fixed here.
@@ -95,10 +101,10 @@ double ScaleMax(double v)
                                     450,   500,   550,   600,   1000,  1500,  2000,  2500,  3000,
                                     3500,  4000,  4500,  5000,  5500,  6000,  10000, 15000, 20000,
                                     25000, 30000, 35000, 40000, 45000, 50000, 55000, 60000, 100000};
-    for (double candidate : series) {
-        if (candidate >= v || candidate == 100000)
+    for (double candidate : series)
+        if (candidate >= v)
             return candidate;
-    }
+    // Above the series, and for a value that is not a number.
     return 100000;
 }
 

@@ -60,17 +60,20 @@ bool Near(double a, double b, double tolerance)
     return std::fabs(a - b) <= tolerance;
 }
 
+// A chart of type C after its load, handed `waitBox`.
+template <class C> std::unique_ptr<C> Loaded(charts::WaitBar waitBox = {})
+{
+    auto c = std::make_unique<C>(waitBox);
+    c->Form_Load();
+    return c;
+}
+
 // The short-circuit or the no-load chart after its load, handed `waitBox`.
 std::unique_ptr<charts::VoltageChart> LoadedTwin(bool shortCircuit, charts::WaitBar waitBox = {})
 {
-    if (shortCircuit) {
-        auto c = std::make_unique<KZ_Chrct>(waitBox);
-        c->Form_Load();
-        return c;
-    }
-    auto c = std::make_unique<HH_Chrct>(waitBox);
-    c->Form_Load();
-    return c;
+    if (shortCircuit)
+        return Loaded<KZ_Chrct>(waitBox);
+    return Loaded<HH_Chrct>(waitBox);
 }
 
 // The wait box among the top-level windows (shown or not), or null.
@@ -237,24 +240,37 @@ class TestCharts : public QObject
         w.Unload();
     }
 
+    void chartReachesOnlyTheBoxItIsHanded_data()
+    {
+        QTest::addColumn<bool>("external");
+        QTest::addColumn<double>("lastBar"); // at the trough's laid-out 3615 twips
+        QTest::newRow("no load") << false << 3610.0208;
+        QTest::newRow("external") << true << 3613.4705;
+    }
+
     // A chart moves and closes only the wait box it was handed: the box's
     // trough gives the full length, its bar the widths.
     void chartReachesOnlyTheBoxItIsHanded()
     {
+        QFETCH(bool, external);
+        QFETCH(double, lastBar);
+        auto loaded = [&](charts::WaitBar box) -> std::unique_ptr<charts::ChartWindow> {
+            if (external)
+                return Loaded<V_Chrct>(box);
+            return LoadedTwin(false, box);
+        };
         Chrct_Wait w;
         w.Shape1->SetWidth(1200);
         {
-            HH_Chrct other;
-            other.Form_Load();
+            const auto other = loaded({});
             QVERIFY(!w.IsUnloaded());
             QCOMPARE(w.Shape2->Width(), 15.0f);
-            QVERIFY(Near(other.Drawn.barWidths.back(), 3610.0208, 0.001));
+            QVERIFY(Near(other->Drawn.barWidths.back(), lastBar, 0.001));
         }
-        HH_Chrct c(w.Progress());
-        c.Form_Load();
+        const auto c = loaded(w.Progress());
         QVERIFY(w.IsUnloaded());
-        QVERIFY(Near(c.Drawn.barWidths.back(), 1200 * 580 / 580.8, 0.01));
-        QCOMPARE(w.Shape2->Width(), c.Drawn.barWidths.back());
+        QVERIFY(Near(c->Drawn.barWidths.back(), lastBar * 1200 / 3615, 0.01));
+        QCOMPARE(w.Shape2->Width(), c->Drawn.barWidths.back());
     }
 
     void tickWithoutChartOpensNothing_data()

@@ -135,14 +135,21 @@ class TestModel : public QObject
         QFETCH(double, uk);
         QFETCH(double, umax);
         QFETCH(double, i2max);
-        Params.Mode = static_cast<std::uint8_t>(mode);
-        Params.Uk = Params.Umax = Params.I2max = Params.RhMin = -1;
-        CalcLimits();
-        QCOMPARE(Params.RhMin, 27.0 / 1.3);
-        QVERIFY(std::fabs(Params.RhMin - 20.76923) < 5e-6);
-        QVERIFY(std::fabs(Params.Uk - uk) < 1e-12);
-        QVERIFY(std::fabs(Params.Umax - umax) < 1e-12);
-        QVERIFY(std::fabs(Params.I2max - i2max) < 1e-12);
+        // Mode set and CalcLimits called, and EnterMode with no load in force.
+        for (const bool enter : {false, true}) {
+            Params.Mode = static_cast<std::uint8_t>(enter ? int(ModeNoLoad) : mode);
+            Params.Uk = Params.Umax = Params.I2max = Params.RhMin = -1;
+            if (enter)
+                EnterMode(static_cast<std::uint8_t>(mode));
+            else
+                CalcLimits();
+            QCOMPARE(int(Params.Mode), mode);
+            QCOMPARE(Params.RhMin, 27.0 / 1.3);
+            QVERIFY(std::fabs(Params.RhMin - 20.76923) < 5e-6);
+            QVERIFY(std::fabs(Params.Uk - uk) < 1e-12);
+            QVERIFY(std::fabs(Params.Umax - umax) < 1e-12);
+            QVERIFY(std::fabs(Params.I2max - i2max) < 1e-12);
+        }
     }
 
     void noLoadLimitLiesJustAbove242()
@@ -222,20 +229,32 @@ class TestModel : public QObject
         QTest::addColumn<double>("expected");
         const double RhMin = 27.0 / 1.3;
         const double r = 10000.0 / 1200;
-        const double Rh2 = r * (RhMin / r + 1); // the external sweep's second point
+        const double Rh2 = r * (RhMin / r + 1);       // the external sweep's second point
+        const double RhLast = r * (RhMin / r + 1197); // and its last
         auto row = [](const char *quantity, double u, double Rh, double v) {
             QTest::addRow("%s, %g V, %g ohm", quantity, u, Rh) << QString(quantity) << u << Rh << v;
         };
-        row("no-load resistance", 242, 0, 551.8);
-        row("no-load impedance", 242, 0, 1752.1564542015077);
-        row("no-load current", 242, 0, 0.13811552011791332);
-        row("no-load current", 220, 0, 0.052298289523888957);
-        row("no-load impedance", 0, 0, 19567.766263171743);
-        row("no-load current", 0, 0, 0);
-        row("short-circuit resistance", 33, 0, 128.6);
-        row("short-circuit impedance", 33, 0, 153.05868155710737);
-        row("short-circuit current", 33, 0, 0.21560358200059006);
-        row("turns ratio", 0, 0, 7.9);
+        // The no-load and short-circuit characteristics; the power factor
+        // stands at 0 V too.
+        row("no-load I", 242, 0, 0.13811552011791332);
+        row("no-load P", 242, 0, 10.526079908008341);
+        row("no-load cos phi", 242, 0, 0.31492621488043211);
+        row("no-load I", 220, 0, 0.052298289523888957);
+        row("no-load cos phi", 220, 0, 0.39342576891834647);
+        row("no-load I", 0, 0, 0);
+        row("no-load cos phi", 0, 0, 0.85160461219138302);
+        row("short-circuit I", 33, 0, 0.21560358200059006);
+        row("short-circuit P", 33, 0, 5.9779587278929917);
+        row("short-circuit cos phi", 33, 0, 0.84020062561442065);
+        row("short-circuit cos phi", 0, 0, 0.84020062561442065);
+        // The bench's meters in no load and in short circuit, before their error.
+        row("bench no-load I1", 220, 0, 0.052298289523888957);
+        row("bench no-load P1", 220, 0, 4.5266088491910696);
+        row("bench no-load P1", 242, 0, 10.526079908008341);
+        row("bench no-load U2", 242, 0, 32.78);
+        row("bench short-circuit I1", 33, 0, 0.21560358200059006);
+        row("bench short-circuit P1", 33, 0, 5.9779587278929917);
+        row("bench k", 220, 102, 7.9);
         row("branch Rp", 220, 0, 10.65125);
         row("branch Xp", 220, 0, 4.5111176470588235);
         row("branch phi", 220, 0, 0.40062438686932223);
@@ -260,6 +279,11 @@ class TestModel : public QObject
         row("external eta", 220, RhMin, 0.79787394614326084);
         row("external I2", 220, Rh2, 0.89281069410488442);
         row("external eta", 220, Rh2, 0.78561471312116686);
+        row("external U2", 220, Rh2, 25.983080456642149);
+        row("external U2", 220, RhLast, 27.8423614854489);
+        // The extent of the external characteristic under the load mode's limits.
+        row("external limit I2", 0, 0, 1.3);
+        row("external limit U2", 0, 0, 27);
     }
 
     void circuit()
@@ -268,18 +292,29 @@ class TestModel : public QObject
         QFETCH(double, u);
         QFETCH(double, Rh);
         QFETCH(double, expected);
+        EnterMode(ModeLoad);
         InterpMagnetizing(u);
         const MagnetizingBranch m = Magnetizing(u);
         const BenchLoad b = BenchLoadAt(u, Rh);
         const ExternalPoint e = ExternalPointAt(u, Rh, m);
+        const NoLoadReadings n = NoLoadReadingsAt(u);
+        const ShortCircuitReadings s = ShortCircuitReadingsAt(u);
+        const CharacteristicPoint h = NoLoadCharacteristicAt(u);
+        const CharacteristicPoint k = ShortCircuitCharacteristicAt(u);
+        const ExternalLimit limit = ExternalAtLimit();
         const std::map<QString, double> got{
-            {"no-load resistance", NoLoadResistance()},
-            {"no-load impedance", NoLoadImpedance()},
-            {"no-load current", NoLoadCurrent(u)},
-            {"short-circuit resistance", ShortCircuitResistance()},
-            {"short-circuit impedance", ShortCircuitImpedance()},
-            {"short-circuit current", ShortCircuitCurrent(u)},
-            {"turns ratio", TurnsRatio()},
+            {"no-load I", h.I},
+            {"no-load P", h.P},
+            {"no-load cos phi", h.cosPhi},
+            {"short-circuit I", k.I},
+            {"short-circuit P", k.P},
+            {"short-circuit cos phi", k.cosPhi},
+            {"bench no-load I1", n.I1},
+            {"bench no-load P1", n.P1},
+            {"bench no-load U2", n.U2},
+            {"bench short-circuit I1", s.I1},
+            {"bench short-circuit P1", s.P1},
+            {"bench k", b.k},
             {"branch Rp", m.Rp},
             {"branch Xp", m.Xp},
             {"branch phi", m.phi},
@@ -297,6 +332,8 @@ class TestModel : public QObject
             {"external U2", e.U2},
             {"external I1", e.I1},
             {"external eta", e.eta},
+            {"external limit I2", limit.I2},
+            {"external limit U2", limit.U2},
         };
         QVERIFY(got.count(quantity));
         const double v = got.at(quantity);
