@@ -58,7 +58,6 @@ Form1::Form1(QWidget *parent) : QMainWindow(parent)
                 client_size.height() + menu_height);
 
     EndProgram = [] { QCoreApplication::exit(0); };
-    forms::Form::SetOwnerWindow(this);
 }
 
 QAction *Form1::AddItem(QWidget *menu, const QString &caption, void (Form1::*handler)())
@@ -79,33 +78,33 @@ void Form1::Form_Load()
 
 void Form1::mnuKonst_Click()
 {
-    forms::OpenModal<Schema>();
+    forms::OpenModal<Schema>(this);
 }
 
 void Form1::smnuSel_Click()
 {
-    forms::OpenModal<Sel_Data>();
+    forms::OpenModal<Sel_Data>(this);
 }
 
 void Form1::smnuTECH_Click()
 {
-    forms::OpenModal<Tech_Data>();
+    forms::OpenModal<Tech_Data>(this);
 }
 
 void Form1::mnuSchem_Click()
 {
-    forms::OpenModal<Schema2>();
+    forms::OpenModal<Schema2>(this);
 }
 
 void Form1::mnuHarak_Click()
 {
-    forms::OpenModal<Stend>();
+    forms::OpenModal<Stend>(this);
 }
 
 void Form1::OpenChart(std::uint8_t chart)
 {
     Params.Chart = chart;
-    Chrct_Wait wait;
+    Chrct_Wait wait(this);
     wait.ShowModal();
     // The chart and the wait box are gone: the main window takes input again.
     activateWindow();
@@ -128,7 +127,7 @@ void Form1::smnuext_Click()
 
 void Form1::mnuAbout_Click()
 {
-    forms::OpenModal<About>();
+    forms::OpenModal<About>(this);
 }
 
 void Form1::mnuExit_Click()

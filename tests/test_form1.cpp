@@ -1,6 +1,11 @@
-// The main window: start-up state, the menu and the exit confirmation.
+// The main window: start-up state, the menu, the windows it opens and the
+// exit confirmation.
+#include "app/About.h"
 #include "app/Form1.h"
+#include "app/Tech_Data.h"
 #include "app/Translations.h"
+#include "bench/Stend.h"
+#include "forms/Form.h"
 #include "helpers.h"
 #include "model/Module1.h"
 
@@ -12,6 +17,74 @@
 #include <map>
 
 using namespace Module1;
+
+namespace
+{
+
+// Closes a modal window as its user would: a window by its code, a message
+// box by its No (or its only button).
+void CloseModal(QWidget *w)
+{
+    if (auto *form = dynamic_cast<forms::Form *>(w)) {
+        form->Unload();
+    } else if (auto *box = qobject_cast<QMessageBox *>(w)) {
+        QAbstractButton *no = box->button(QMessageBox::No);
+        (no ? no : box->buttons().constFirst())->click();
+    }
+}
+
+// A flow from the menu to one window: the command, what is done in the
+// window it opens to open the one looked at (nothing: the command opens it),
+// and whether that window stands over its opener or over the main window.
+struct OwnerCase {
+    const char *name;
+    const char *window; // its class
+    void (Form1::*command)();
+    void (*lead)(QWidget *opener); // none: the command opens the window itself
+    bool overOpener;               // else over the main window
+};
+
+void TypeAndEnter(QWidget *bench, const char *text)
+{
+    auto *s = static_cast<Stend *>(bench);
+    s->Text1->SetText(QString::fromLatin1(text));
+    short enter = 13;
+    s->Text1_KeyPress(enter);
+}
+
+const OwnerCase kOwnerCases[] = {
+    {"Schema", "Schema", &Form1::mnuKonst_Click, nullptr, false},
+    {"Sel_Data", "Sel_Data", &Form1::smnuSel_Click, nullptr, false},
+    {"Tech_Data", "Tech_Data", &Form1::smnuTECH_Click, nullptr, false},
+    {"Schema2", "Schema2", &Form1::mnuSchem_Click, nullptr, false},
+    {"Stend", "Stend", &Form1::mnuHarak_Click, nullptr, false},
+    {"About", "About", &Form1::mnuAbout_Click, nullptr, false},
+    {"exit question", "QMessageBox", &Form1::mnuExit_Click, nullptr, false},
+    {"Err_U from the bench", "Err_U", &Form1::mnuHarak_Click,
+     [](QWidget *s) { TypeAndEnter(s, "300"); }, true},
+    {"Err_Uz from the bench", "Err_Uz", &Form1::mnuHarak_Click,
+     [](QWidget *s) { TypeAndEnter(s, "-5"); }, true},
+    {"refusal from Tech_Data", "QMessageBox", &Form1::smnuTECH_Click,
+     [](QWidget *w) {
+         auto *t = static_cast<Tech_Data *>(w);
+         t->I2ht->SetText("0");
+         t->Command1_Click();
+     },
+     true},
+    // The wait box closes as the chart loads, About as the advertisement does:
+    // those stand over the main window, which is still shown.
+    {"HH_Chrct through the wait box", "HH_Chrct", &Form1::smnuxx_Click, nullptr, false},
+    {"KZ_Chrct through the wait box", "KZ_Chrct", &Form1::smnukz_Click, nullptr, false},
+    {"V_Chrct through the wait box", "V_Chrct", &Form1::smnuext_Click, nullptr, false},
+    {"MyMind from About", "MyMind", &Form1::mnuAbout_Click,
+     [](QWidget *w) {
+         for (int i = 0; i < 7; ++i)
+             static_cast<About *>(w)->Label2_DblClick();
+     },
+     false},
+};
+
+} // namespace
 
 class TestForm1 : public QObject
 {
@@ -107,6 +180,60 @@ class TestForm1 : public QObject
         QVERIFY2(!ownIcon, qPrintable(opened));
         QVERIFY2(!nativeIcon, qPrintable(opened));
         QCOMPARE(argb(form.windowIcon()), globe);
+    }
+
+    // Each window stands over the window that opens it, as its window
+    // system's transient parent: seen while it is the active modal window.
+    void eachWindowStandsOverItsOpener_data()
+    {
+        QTest::addColumn<int>("flow");
+        for (int i = 0; i < int(std::size(kOwnerCases)); ++i)
+            QTest::newRow(kOwnerCases[i].name) << i;
+    }
+    void eachWindowStandsOverItsOpener()
+    {
+        QFETCH(int, flow);
+        const OwnerCase &c = kOwnerCases[flow];
+        Form1 form;
+        form.Form_Load();
+        form.show();
+        testhelpers::Settle();
+        form.EndProgram = [] {};
+        QPointer<QWidget> opener;
+        QString opened;
+        QWidget *parent = nullptr, *expected = nullptr;
+        QWindow *transient = nullptr, *expectedWindow = nullptr;
+        bool activeModal = false, ownerShown = false;
+        const auto check = [&](QWidget *w) {
+            opened = QString::fromLatin1(w->metaObject()->className());
+            expected = c.overOpener ? opener.data() : &form;
+            expectedWindow = expected ? expected->windowHandle() : nullptr;
+            activeModal = QApplication::activeModalWidget() == w;
+            parent = w->parentWidget();
+            transient = w->windowHandle()->transientParent();
+            ownerShown = expected && expected->isVisible();
+            CloseModal(w);
+        };
+        testhelpers::WhenModal(
+            [&](QWidget *w) {
+                if (!c.lead) {
+                    check(w);
+                    return;
+                }
+                opener = w;
+                testhelpers::WhenModal(check, [w](QWidget *next) { return next != w; });
+                c.lead(w);
+                CloseModal(w);
+            },
+            [](QWidget *w) { return !w->inherits("Chrct_Wait"); });
+        (form.*c.command)();
+        QCOMPARE(opened, QString::fromLatin1(c.window));
+        QVERIFY(activeModal);
+        QVERIFY(expected);
+        QCOMPARE(parent, expected);
+        QVERIFY(transient);
+        QCOMPARE(transient, expectedWindow);
+        QVERIFY(ownerShown);
     }
 
     void menuStructure()
