@@ -302,6 +302,89 @@ class TestForm1 : public QObject
         QCOMPARE(Params.EggArmed, before.EggArmed);
     }
 
+    // The exit question closes only through Yes or No: Escape, a close from
+    // the frame (by code or from the window system) and Alt+F4 leave it open
+    // with nothing decided; the answer then given is the one taken. Its frame
+    // asks for no close button, and it shows no program icon.
+    void exitQuestionClosesOnlyThroughYesOrNo_data()
+    {
+        QTest::addColumn<QString>("attempt");
+        QTest::addColumn<QString>("answer");
+        QTest::addColumn<int>("ends"); // how often the program is ended
+        const char *const attempts[] = {"Escape", "close", "window close", "Alt+F4"};
+        const struct {
+            const char *answer;
+            int ends;
+        } answers[] = {{"Enter", 1}, {"click Yes", 1}, {"click No", 0}, {"Tab, Space", 0}};
+        for (const char *attempt : attempts)
+            for (const auto &a : answers)
+                QTest::addRow("%s, then %s", attempt, a.answer) << attempt << a.answer << a.ends;
+    }
+    void exitQuestionClosesOnlyThroughYesOrNo()
+    {
+        QFETCH(QString, attempt);
+        QFETCH(QString, answer);
+        QFETCH(int, ends);
+        Form1 form;
+        form.Form_Load();
+        form.show();
+        testhelpers::Settle();
+        int ended = 0;
+        form.EndProgram = [&] { ++ended; };
+        bool openAfterAttempt = false, closedByAnswer = false, closeButton = true;
+        bool ownIcon = true, nativeIcon = true;
+        testhelpers::WhenModal(
+            [&](QWidget *w) {
+                auto *box = static_cast<QMessageBox *>(w);
+                QWindow *window = box->windowHandle();
+                closeButton = !(box->windowFlags() & Qt::CustomizeWindowHint) ||
+                              (window->flags() & Qt::WindowCloseButtonHint);
+                ownIcon = !box->windowIcon().isNull();
+                nativeIcon = !window->icon().isNull();
+                const auto key = [&](Qt::Key k, Qt::KeyboardModifiers mods = {}) {
+                    const QString text = k == Qt::Key_Return   ? QStringLiteral("\r")
+                                         : k == Qt::Key_Escape ? QStringLiteral("\x1b")
+                                         : k == Qt::Key_Space  ? QStringLiteral(" ")
+                                                               : QString();
+                    qt_handleKeyEvent(window, QEvent::KeyPress, k, mods, text);
+                    qt_handleKeyEvent(window, QEvent::KeyRelease, k, mods, text);
+                };
+                if (attempt == "Escape")
+                    key(Qt::Key_Escape);
+                else if (attempt == "close")
+                    box->close();
+                else if (attempt == "window close")
+                    window->close();
+                else if (attempt == "Alt+F4")
+                    key(Qt::Key_F4, Qt::AltModifier);
+                testhelpers::Settle();
+                openAfterAttempt =
+                    box->isVisible() && QApplication::activeModalWidget() == box && ended == 0;
+                if (answer == "Enter") {
+                    key(Qt::Key_Return);
+                } else if (answer == "Tab, Space") {
+                    key(Qt::Key_Tab);
+                    QCOMPARE(box->focusWidget(), box->button(QMessageBox::No));
+                    key(Qt::Key_Space);
+                } else {
+                    box->button(answer == "click Yes" ? QMessageBox::Yes : QMessageBox::No)
+                        ->click();
+                }
+                closedByAnswer = !box->isVisible();
+                if (!closedByAnswer)
+                    box->done(QMessageBox::No); // so that a broken box cannot hang the test
+            },
+            testhelpers::Of<QMessageBox>);
+        form.mnuExit_Click();
+        QVERIFY(openAfterAttempt);
+        QVERIFY(closedByAnswer);
+        QCOMPARE(ended, ends);
+        QVERIFY(!closeButton);
+        QVERIFY(!ownIcon);
+        QVERIFY(!nativeIcon);
+        QVERIFY(form.isVisible());
+    }
+
     void exitBoxSpeaksTheUsersLanguage()
     {
         QTranslator translator;
