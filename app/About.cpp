@@ -154,7 +154,9 @@ void About::Label2_DblClick()
     if (Params.EggClicks < 255)
         ++Params.EggClicks;
     if (Params.EggClicks == 7 && Params.EggDateOk && Params.EggArmed) {
-        forms::OpenModal<MyMind>(this);
+        // The advertisement closes this window as it loads: it stands over
+        // the window that this one stands over.
+        forms::OpenModal<MyMind>(parentWidget(), this);
     }
 }
 

@@ -13,11 +13,50 @@
 #include "model/Module1.h"
 
 #include <QApplication>
+#include <QCloseEvent>
 #include <QIcon>
+#include <QKeyEvent>
 #include <QMenuBar>
 #include <QMessageBox>
 
 using namespace Module1;
+
+namespace
+{
+
+// The exit question, answered only by Yes or No. Escape and a request from the
+// window system to close it (its frame, Alt+F4) leave it open, and its frame
+// shows no close button where the window system lets a program say so. Left
+// to itself, a message box answers both with No, its one button of that role,
+// even when no escape button is set.
+class ExitQuestion : public QMessageBox
+{
+  public:
+    explicit ExitQuestion(QWidget *parent)
+        : QMessageBox(Question, QStringLiteral("Выход"),
+                      QStringLiteral("  Вы хотите закончить работу?  "), Yes | No, parent)
+    {
+        // A title bar without buttons (a message box adds a close button and
+        // the system menu to any flags it is constructed with).
+        setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::CustomizeWindowHint |
+                       Qt::WindowTitleHint);
+        setDefaultButton(Yes);
+        // The program icon is the main window's alone.
+        setWindowIcon(QIcon());
+    }
+
+  protected:
+    void keyPressEvent(QKeyEvent *event) override
+    {
+        if (event->matches(QKeySequence::Cancel))
+            return;
+        QMessageBox::keyPressEvent(event);
+    }
+    // Yes and No end the box through done(), which closes it past this.
+    void closeEvent(QCloseEvent *event) override { event->ignore(); }
+};
+
+} // namespace
 
 Form1::Form1(QWidget *parent) : QMainWindow(parent)
 {
@@ -58,7 +97,6 @@ Form1::Form1(QWidget *parent) : QMainWindow(parent)
                 client_size.height() + menu_height);
 
     EndProgram = [] { QCoreApplication::exit(0); };
-    forms::Form::SetOwnerWindow(this);
 }
 
 QAction *Form1::AddItem(QWidget *menu, const QString &caption, void (Form1::*handler)())
@@ -79,33 +117,33 @@ void Form1::Form_Load()
 
 void Form1::mnuKonst_Click()
 {
-    forms::OpenModal<Schema>();
+    forms::OpenModal<Schema>(this);
 }
 
 void Form1::smnuSel_Click()
 {
-    forms::OpenModal<Sel_Data>();
+    forms::OpenModal<Sel_Data>(this);
 }
 
 void Form1::smnuTECH_Click()
 {
-    forms::OpenModal<Tech_Data>();
+    forms::OpenModal<Tech_Data>(this);
 }
 
 void Form1::mnuSchem_Click()
 {
-    forms::OpenModal<Schema2>();
+    forms::OpenModal<Schema2>(this);
 }
 
 void Form1::mnuHarak_Click()
 {
-    forms::OpenModal<Stend>();
+    forms::OpenModal<Stend>(this);
 }
 
 void Form1::OpenChart(std::uint8_t chart)
 {
     Params.Chart = chart;
-    Chrct_Wait wait;
+    Chrct_Wait wait(this);
     wait.ShowModal();
     // The chart and the wait box are gone: the main window takes input again.
     activateWindow();
@@ -128,16 +166,12 @@ void Form1::smnuext_Click()
 
 void Form1::mnuAbout_Click()
 {
-    forms::OpenModal<About>();
+    forms::OpenModal<About>(this);
 }
 
 void Form1::mnuExit_Click()
 {
-    QMessageBox box(QMessageBox::Question, QStringLiteral("Выход"),
-                    QStringLiteral("  Вы хотите закончить работу?  "),
-                    QMessageBox::Yes | QMessageBox::No, this);
-    box.setDefaultButton(QMessageBox::Yes);
-    box.setEscapeButton(QMessageBox::No);
+    ExitQuestion box(this);
     if (box.exec() == QMessageBox::Yes && EndProgram)
         EndProgram();
 }

@@ -370,13 +370,13 @@ bool Stend::CheckEntry()
 
 void Stend::ShowOverVoltage()
 {
-    forms::OpenModal<Err_U>();
+    forms::OpenModal<Err_U>(this);
     RestoreEntry();
 }
 
 void Stend::ShowNegativeVoltage()
 {
-    forms::OpenModal<Err_Uz>();
+    forms::OpenModal<Err_Uz>(this);
     RestoreEntry();
 }
 

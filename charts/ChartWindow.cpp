@@ -6,8 +6,8 @@ namespace charts
 {
 
 ChartWindow::ChartWindow(const QString &caption, int width, int height, int left, int top,
-                         WaitBar waitBox)
-    : waitBox_(waitBox)
+                         WaitBar waitBox, QWidget *parent)
+    : Form(parent), waitBox_(waitBox)
 {
     SetCaption(caption);
     SetClientSize(width, height);

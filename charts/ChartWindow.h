@@ -24,7 +24,8 @@ class ChartWindow : public forms::Form
   protected:
     // Client size and place in twips; `waitBox` is the wait box that opens
     // the chart (empty when there is none).
-    ChartWindow(const QString &caption, int width, int height, int left, int top, WaitBar waitBox);
+    ChartWindow(const QString &caption, int width, int height, int left, int top, WaitBar waitBox,
+                QWidget *parent);
 
     // The controls of a layout, created in stacking order (back to front).
     // A label on the chart's grey, opaque unless said otherwise.

@@ -6,7 +6,7 @@
 #include "forms/Twips.h"
 #include "model/Module1.h"
 
-Chrct_Wait::Chrct_Wait()
+Chrct_Wait::Chrct_Wait(QWidget *parent) : Form(parent)
 {
     SetFrame(Frame::NoCaption);
     SetCaption(QString());
@@ -45,10 +45,11 @@ charts::WaitBar Chrct_Wait::Progress()
 void Chrct_Wait::Timer1_Timer()
 {
     const std::uint8_t chart = Module1::Params.Chart;
+    QWidget *owner = parentWidget();
     if (chart == Module1::ChartNoLoad)
-        forms::OpenModal<HH_Chrct>(Progress());
+        forms::OpenModal<HH_Chrct>(owner, Progress());
     else if (chart == Module1::ChartShortCircuit)
-        forms::OpenModal<KZ_Chrct>(Progress());
+        forms::OpenModal<KZ_Chrct>(owner, Progress());
     else if (chart == Module1::ChartExternal)
-        forms::OpenModal<V_Chrct>(Progress());
+        forms::OpenModal<V_Chrct>(owner, Progress());
 }

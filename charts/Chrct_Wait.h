@@ -11,7 +11,7 @@ class Chrct_Wait : public forms::Form
 {
     Q_OBJECT
   public:
-    Chrct_Wait();
+    explicit Chrct_Wait(QWidget *parent = nullptr);
 
     forms::Timer *Timer1;
     forms::Line *Line8, *Line7, *Line6, *Line5, *Line4, *Line3, *Line2, *Line1;
@@ -23,6 +23,7 @@ class Chrct_Wait : public forms::Form
     // and the box itself to close.
     charts::WaitBar Progress();
 
-    // Opens the chart that Chart names, handing it Progress().
+    // Opens the chart that Chart names, handing it Progress(). The chart
+    // closes this box as it loads, so it stands over this box's own owner.
     void Timer1_Timer();
 };

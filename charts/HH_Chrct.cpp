@@ -4,8 +4,9 @@
 
 using namespace Module1;
 
-HH_Chrct::HH_Chrct(charts::WaitBar waitBox)
-    : VoltageChart(QStringLiteral("Характеристики холостого хода"), QStringLiteral("0"), waitBox)
+HH_Chrct::HH_Chrct(charts::WaitBar waitBox, QWidget *parent)
+    : VoltageChart(QStringLiteral("Характеристики холостого хода"), QStringLiteral("0"), waitBox,
+                   parent)
 {
 }
 

@@ -8,7 +8,7 @@ class HH_Chrct : public charts::VoltageChart
 {
     Q_OBJECT
   public:
-    explicit HH_Chrct(charts::WaitBar waitBox = {});
+    explicit HH_Chrct(charts::WaitBar waitBox = {}, QWidget *parent = nullptr);
     void Form_Load();
 
   protected:

@@ -4,9 +4,9 @@
 
 using namespace Module1;
 
-KZ_Chrct::KZ_Chrct(charts::WaitBar waitBox)
+KZ_Chrct::KZ_Chrct(charts::WaitBar waitBox, QWidget *parent)
     : VoltageChart(QStringLiteral("Характеристики короткого замыкания"), QStringLiteral("К"),
-                   waitBox)
+                   waitBox, parent)
 {
 }
 

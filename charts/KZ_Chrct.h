@@ -8,7 +8,7 @@ class KZ_Chrct : public charts::VoltageChart
 {
     Q_OBJECT
   public:
-    explicit KZ_Chrct(charts::WaitBar waitBox = {});
+    explicit KZ_Chrct(charts::WaitBar waitBox = {}, QWidget *parent = nullptr);
     void Form_Load();
 
   protected:

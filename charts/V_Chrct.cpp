@@ -19,8 +19,9 @@ const forms::FontSpec kPercentFont{
     .name = QStringLiteral("Symbol"), .size = 12, .bold = true, .italic = true};
 } // namespace
 
-V_Chrct::V_Chrct(WaitBar waitBox)
-    : ChartWindow(QStringLiteral("Внешняя характеристика"), 10215, 6780, 1215, 1110, waitBox)
+V_Chrct::V_Chrct(WaitBar waitBox, QWidget *parent)
+    : ChartWindow(QStringLiteral("Внешняя характеристика"), 10215, 6780, 1215, 1110, waitBox,
+                  parent)
 {
     auto currentTick = [this](float x) { return MakeLine(x, 5040, x, 5280); };
     const auto C = forms::Align::Center, R = forms::Align::Right, L = forms::Align::Left;

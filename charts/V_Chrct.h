@@ -11,7 +11,7 @@ class V_Chrct : public charts::ChartWindow
 {
     Q_OBJECT
   public:
-    explicit V_Chrct(charts::WaitBar waitBox = {});
+    explicit V_Chrct(charts::WaitBar waitBox = {}, QWidget *parent = nullptr);
 
     forms::Shape *Shape1;
     forms::Line *Line1;

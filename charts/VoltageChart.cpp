@@ -17,8 +17,9 @@ const QColor kBlue(0, 0, 255), kRed(255, 0, 0), kYellow(255, 255, 0);
 const forms::FontSpec kPhiFont{.name = QStringLiteral("Symbol"), .size = 14.25, .italic = true};
 } // namespace
 
-VoltageChart::VoltageChart(const QString &caption, const QString &subscript, WaitBar waitBox)
-    : ChartWindow(caption, 11415, 7110, 255, 1230, waitBox)
+VoltageChart::VoltageChart(const QString &caption, const QString &subscript, WaitBar waitBox,
+                           QWidget *parent)
+    : ChartWindow(caption, 11415, 7110, 255, 1230, waitBox, parent)
 {
     auto voltageTick = [this](float x) { return MakeLine(x, 5040, x, 5280); };
     const auto C = forms::Align::Center, R = forms::Align::Right, L = forms::Align::Left;

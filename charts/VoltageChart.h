@@ -20,7 +20,8 @@ class VoltageChart : public ChartWindow
     // What tells the twins apart on the screen: the caption and the letter
     // of the subscripts (all but the voltage's); and the wait box that opens
     // the chart.
-    VoltageChart(const QString &caption, const QString &subscript, WaitBar waitBox);
+    VoltageChart(const QString &caption, const QString &subscript, WaitBar waitBox,
+                 QWidget *parent);
 
     forms::Shape *Shape1;
     forms::Line *Line2, *Line3;

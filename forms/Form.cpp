@@ -14,30 +14,18 @@
 namespace forms
 {
 
-QPointer<QWidget> Form::owner_;
-
-Form::Form(QWidget *parent) : QDialog(parent ? parent : owner_.data())
+Form::Form(QWidget *parent) : QDialog(parent)
 {
     setFont(MakeFont(DefaultFontSpec()));
     setAutoFillBackground(true);
     setSizeGripEnabled(false);
     SetFrame(Frame::Tool);
     // An empty icon of its own, so that the window shows no icon rather than
-    // its owner's (the main window's program icon).
+    // its parent's (in the end the main window's program icon).
     setWindowIcon(QIcon());
 }
 
 Form::~Form() = default;
-
-void Form::SetOwnerWindow(QWidget *owner)
-{
-    owner_ = owner;
-}
-
-QWidget *Form::OwnerWindow()
-{
-    return owner_.data();
-}
 
 void Form::SetClientSize(int widthTwips, int heightTwips)
 {

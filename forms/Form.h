@@ -4,7 +4,6 @@
 
 #include <QDialog>
 #include <QImage>
-#include <QPointer>
 #include <functional>
 #include <utility>
 
@@ -25,10 +24,6 @@ class Form : public QDialog
 
     explicit Form(QWidget *parent = nullptr);
     ~Form() override;
-
-    // The window that modal windows are placed over (the main window).
-    static void SetOwnerWindow(QWidget *owner);
-    static QWidget *OwnerWindow();
 
     void SetClientSize(int widthTwips, int heightTwips);
     // Places the client area's top-left corner on the screen.
@@ -87,14 +82,15 @@ class Form : public QDialog
     bool painted_ = false;
     bool closingByCode_ = false;
     QImage surface_;
-    static QPointer<QWidget> owner_;
 };
 
-// Opens a window of type W modally: constructs it from the arguments given,
-// runs its Form_Load, shows it until it closes, then destroys it.
-template <class W, class... Args> void OpenModal(Args &&...args)
+// Opens a window of type W modally over `owner`, the window that it stands
+// over and that takes no input meanwhile (usually the opener): constructs it
+// from the arguments given with the owner as its parent, runs its Form_Load,
+// shows it until it closes, then destroys it.
+template <class W, class... Args> void OpenModal(QWidget *owner, Args &&...args)
 {
-    W window(std::forward<Args>(args)...);
+    W window(std::forward<Args>(args)..., owner);
     window.Form_Load();
     window.ShowModal();
 }

@@ -440,7 +440,7 @@ class TestAbout : public QObject
                     focusable << child->metaObject()->className();
             about->Command1_Click();
         });
-        forms::OpenModal<About>();
+        forms::OpenModal<About>(nullptr);
         QCOMPARE(focused, okButton);
         focusable.sort();
         QCOMPARE(focusable, QStringList({"forms::CommandButton", "forms::TextArea"}));

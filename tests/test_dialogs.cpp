@@ -192,7 +192,7 @@ class TestDialogs : public QObject
             dialog->Option2->click();
             acted = dialog->close();
         });
-        forms::OpenModal<Sel_Data>();
+        forms::OpenModal<Sel_Data>(nullptr);
         QVERIFY(acted);
         QVERIFY(SameModel(Params, before));
     }
@@ -285,7 +285,7 @@ class TestDialogs : public QObject
                 order << (names.count(at) ? names.at(at) : at->metaObject()->className());
             dialog->close();
         });
-        forms::OpenModal<Tech_Data>();
+        forms::OpenModal<Tech_Data>(nullptr);
         QVERIFY(focusInU1ht);
         QCOMPARE(order,
                  QStringList({"U1ht", "frt", "I1ht", "I2ht", "U2xxt", "ukt", "OK", "w1t", "w2t"}));
@@ -471,7 +471,7 @@ class TestDialogs : public QObject
             dialog->U1ht->SetText("0");
             acted = dialog->close();
         });
-        forms::OpenModal<Tech_Data>();
+        forms::OpenModal<Tech_Data>(nullptr);
         QVERIFY(acted);
         QVERIFY(SameModel(Params, before));
     }

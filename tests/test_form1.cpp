@@ -1,6 +1,11 @@
-// The main window: start-up state, the menu and the exit confirmation.
+// The main window: start-up state, the menu, the windows it opens and the
+// exit confirmation.
+#include "app/About.h"
 #include "app/Form1.h"
+#include "app/Tech_Data.h"
 #include "app/Translations.h"
+#include "bench/Stend.h"
+#include "forms/Form.h"
 #include "helpers.h"
 #include "model/Module1.h"
 
@@ -12,6 +17,74 @@
 #include <map>
 
 using namespace Module1;
+
+namespace
+{
+
+// Closes a modal window as its user would: a window by its code, a message
+// box by its No (or its only button).
+void CloseModal(QWidget *w)
+{
+    if (auto *form = dynamic_cast<forms::Form *>(w)) {
+        form->Unload();
+    } else if (auto *box = qobject_cast<QMessageBox *>(w)) {
+        QAbstractButton *no = box->button(QMessageBox::No);
+        (no ? no : box->buttons().constFirst())->click();
+    }
+}
+
+// A flow from the menu to one window: the command, what is done in the
+// window it opens to open the one looked at (nothing: the command opens it),
+// and whether that window stands over its opener or over the main window.
+struct OwnerCase {
+    const char *name;
+    const char *window; // its class
+    void (Form1::*command)();
+    void (*lead)(QWidget *opener); // none: the command opens the window itself
+    bool overOpener;               // else over the main window
+};
+
+void TypeAndEnter(QWidget *bench, const char *text)
+{
+    auto *s = static_cast<Stend *>(bench);
+    s->Text1->SetText(QString::fromLatin1(text));
+    short enter = 13;
+    s->Text1_KeyPress(enter);
+}
+
+const OwnerCase kOwnerCases[] = {
+    {"Schema", "Schema", &Form1::mnuKonst_Click, nullptr, false},
+    {"Sel_Data", "Sel_Data", &Form1::smnuSel_Click, nullptr, false},
+    {"Tech_Data", "Tech_Data", &Form1::smnuTECH_Click, nullptr, false},
+    {"Schema2", "Schema2", &Form1::mnuSchem_Click, nullptr, false},
+    {"Stend", "Stend", &Form1::mnuHarak_Click, nullptr, false},
+    {"About", "About", &Form1::mnuAbout_Click, nullptr, false},
+    {"exit question", "QMessageBox", &Form1::mnuExit_Click, nullptr, false},
+    {"Err_U from the bench", "Err_U", &Form1::mnuHarak_Click,
+     [](QWidget *s) { TypeAndEnter(s, "300"); }, true},
+    {"Err_Uz from the bench", "Err_Uz", &Form1::mnuHarak_Click,
+     [](QWidget *s) { TypeAndEnter(s, "-5"); }, true},
+    {"refusal from Tech_Data", "QMessageBox", &Form1::smnuTECH_Click,
+     [](QWidget *w) {
+         auto *t = static_cast<Tech_Data *>(w);
+         t->I2ht->SetText("0");
+         t->Command1_Click();
+     },
+     true},
+    // The wait box closes as the chart loads, About as the advertisement does:
+    // those stand over the main window, which is still shown.
+    {"HH_Chrct through the wait box", "HH_Chrct", &Form1::smnuxx_Click, nullptr, false},
+    {"KZ_Chrct through the wait box", "KZ_Chrct", &Form1::smnukz_Click, nullptr, false},
+    {"V_Chrct through the wait box", "V_Chrct", &Form1::smnuext_Click, nullptr, false},
+    {"MyMind from About", "MyMind", &Form1::mnuAbout_Click,
+     [](QWidget *w) {
+         for (int i = 0; i < 7; ++i)
+             static_cast<About *>(w)->Label2_DblClick();
+     },
+     false},
+};
+
+} // namespace
 
 class TestForm1 : public QObject
 {
@@ -109,6 +182,60 @@ class TestForm1 : public QObject
         QCOMPARE(argb(form.windowIcon()), globe);
     }
 
+    // Each window stands over the window that opens it, as its window
+    // system's transient parent: seen while it is the active modal window.
+    void eachWindowStandsOverItsOpener_data()
+    {
+        QTest::addColumn<int>("flow");
+        for (int i = 0; i < int(std::size(kOwnerCases)); ++i)
+            QTest::newRow(kOwnerCases[i].name) << i;
+    }
+    void eachWindowStandsOverItsOpener()
+    {
+        QFETCH(int, flow);
+        const OwnerCase &c = kOwnerCases[flow];
+        Form1 form;
+        form.Form_Load();
+        form.show();
+        testhelpers::Settle();
+        form.EndProgram = [] {};
+        QPointer<QWidget> opener;
+        QString opened;
+        QWidget *parent = nullptr, *expected = nullptr;
+        QWindow *transient = nullptr, *expectedWindow = nullptr;
+        bool activeModal = false, ownerShown = false;
+        const auto check = [&](QWidget *w) {
+            opened = QString::fromLatin1(w->metaObject()->className());
+            expected = c.overOpener ? opener.data() : &form;
+            expectedWindow = expected ? expected->windowHandle() : nullptr;
+            activeModal = QApplication::activeModalWidget() == w;
+            parent = w->parentWidget();
+            transient = w->windowHandle()->transientParent();
+            ownerShown = expected && expected->isVisible();
+            CloseModal(w);
+        };
+        testhelpers::WhenModal(
+            [&](QWidget *w) {
+                if (!c.lead) {
+                    check(w);
+                    return;
+                }
+                opener = w;
+                testhelpers::WhenModal(check, [w](QWidget *next) { return next != w; });
+                c.lead(w);
+                CloseModal(w);
+            },
+            [](QWidget *w) { return !w->inherits("Chrct_Wait"); });
+        (form.*c.command)();
+        QCOMPARE(opened, QString::fromLatin1(c.window));
+        QVERIFY(activeModal);
+        QVERIFY(expected);
+        QCOMPARE(parent, expected);
+        QVERIFY(transient);
+        QCOMPARE(transient, expectedWindow);
+        QVERIFY(ownerShown);
+    }
+
     void menuStructure()
     {
         Form1 form;
@@ -173,6 +300,89 @@ class TestForm1 : public QObject
         QVERIFY(yesIsDefault);
         QCOMPARE(Params.U1h, before.U1h);
         QCOMPARE(Params.EggArmed, before.EggArmed);
+    }
+
+    // The exit question closes only through Yes or No: Escape, a close from
+    // the frame (by code or from the window system) and Alt+F4 leave it open
+    // with nothing decided; the answer then given is the one taken. Its frame
+    // asks for no close button, and it shows no program icon.
+    void exitQuestionClosesOnlyThroughYesOrNo_data()
+    {
+        QTest::addColumn<QString>("attempt");
+        QTest::addColumn<QString>("answer");
+        QTest::addColumn<int>("ends"); // how often the program is ended
+        const char *const attempts[] = {"Escape", "close", "window close", "Alt+F4"};
+        const struct {
+            const char *answer;
+            int ends;
+        } answers[] = {{"Enter", 1}, {"click Yes", 1}, {"click No", 0}, {"Tab, Space", 0}};
+        for (const char *attempt : attempts)
+            for (const auto &a : answers)
+                QTest::addRow("%s, then %s", attempt, a.answer) << attempt << a.answer << a.ends;
+    }
+    void exitQuestionClosesOnlyThroughYesOrNo()
+    {
+        QFETCH(QString, attempt);
+        QFETCH(QString, answer);
+        QFETCH(int, ends);
+        Form1 form;
+        form.Form_Load();
+        form.show();
+        testhelpers::Settle();
+        int ended = 0;
+        form.EndProgram = [&] { ++ended; };
+        bool openAfterAttempt = false, closedByAnswer = false, closeButton = true;
+        bool ownIcon = true, nativeIcon = true;
+        testhelpers::WhenModal(
+            [&](QWidget *w) {
+                auto *box = static_cast<QMessageBox *>(w);
+                QWindow *window = box->windowHandle();
+                closeButton = !(box->windowFlags() & Qt::CustomizeWindowHint) ||
+                              (window->flags() & Qt::WindowCloseButtonHint);
+                ownIcon = !box->windowIcon().isNull();
+                nativeIcon = !window->icon().isNull();
+                const auto key = [&](Qt::Key k, Qt::KeyboardModifiers mods = {}) {
+                    const QString text = k == Qt::Key_Return   ? QStringLiteral("\r")
+                                         : k == Qt::Key_Escape ? QStringLiteral("\x1b")
+                                         : k == Qt::Key_Space  ? QStringLiteral(" ")
+                                                               : QString();
+                    qt_handleKeyEvent(window, QEvent::KeyPress, k, mods, text);
+                    qt_handleKeyEvent(window, QEvent::KeyRelease, k, mods, text);
+                };
+                if (attempt == "Escape")
+                    key(Qt::Key_Escape);
+                else if (attempt == "close")
+                    box->close();
+                else if (attempt == "window close")
+                    window->close();
+                else if (attempt == "Alt+F4")
+                    key(Qt::Key_F4, Qt::AltModifier);
+                testhelpers::Settle();
+                openAfterAttempt =
+                    box->isVisible() && QApplication::activeModalWidget() == box && ended == 0;
+                if (answer == "Enter") {
+                    key(Qt::Key_Return);
+                } else if (answer == "Tab, Space") {
+                    key(Qt::Key_Tab);
+                    QCOMPARE(box->focusWidget(), box->button(QMessageBox::No));
+                    key(Qt::Key_Space);
+                } else {
+                    box->button(answer == "click Yes" ? QMessageBox::Yes : QMessageBox::No)
+                        ->click();
+                }
+                closedByAnswer = !box->isVisible();
+                if (!closedByAnswer)
+                    box->done(QMessageBox::No); // so that a broken box cannot hang the test
+            },
+            testhelpers::Of<QMessageBox>);
+        form.mnuExit_Click();
+        QVERIFY(openAfterAttempt);
+        QVERIFY(closedByAnswer);
+        QCOMPARE(ended, ends);
+        QVERIFY(!closeButton);
+        QVERIFY(!ownIcon);
+        QVERIFY(!nativeIcon);
+        QVERIFY(form.isVisible());
     }
 
     void exitBoxSpeaksTheUsersLanguage()

@@ -64,14 +64,16 @@ class Outer : public Form
     }
 };
 
-// A window built from arguments: it keeps what it was handed and closes as
-// it loads, so that its modal opening returns at once.
+// A window built from arguments: it keeps what it was handed, notes its
+// parent and closes as it loads, so that its modal opening returns at once.
 class Handed : public Form
 {
   public:
-    Handed(std::vector<QString> &log, std::unique_ptr<QString> word) : log_(log)
+    Handed(std::vector<QString> &log, std::unique_ptr<QString> word, QWidget *parent)
+        : Form(parent), log_(log)
     {
         log_.push_back(*word);
+        log_.push_back(parent ? parent->objectName() : QStringLiteral("no parent"));
     }
     void Form_Load()
     {
@@ -134,12 +136,14 @@ class TestForms : public QObject
     }
 
     // The arguments reach the window's constructor as given: the log by
-    // reference, the word moved in.
+    // reference, the word moved in, and the owner as the window's parent.
     void openModalHandsItsArguments()
     {
+        QWidget owner;
+        owner.setObjectName("owner");
         std::vector<QString> log;
-        OpenModal<Handed>(log, std::make_unique<QString>("built"));
-        QCOMPARE(log, (std::vector<QString>{"built", "load"}));
+        OpenModal<Handed>(&owner, log, std::make_unique<QString>("built"));
+        QCOMPARE(log, (std::vector<QString>{"built", "owner", "load"}));
     }
 
     void decimalSeparatorFollowsTheDefaultLocale_data()

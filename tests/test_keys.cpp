@@ -56,8 +56,8 @@ struct WindowCase {
 };
 const WindowCase kWindows[] = {
     {"Stend", [](Form1 &m) { m.mnuHarak_Click(); }, true},
-    {"Err_U", [](Form1 &) { forms::OpenModal<Err_U>(); }, true},
-    {"Err_Uz", [](Form1 &) { forms::OpenModal<Err_Uz>(); }, true},
+    {"Err_U", [](Form1 &m) { forms::OpenModal<Err_U>(&m); }, true},
+    {"Err_Uz", [](Form1 &m) { forms::OpenModal<Err_Uz>(&m); }, true},
     {"HH_Chrct", [](Form1 &m) { m.smnuxx_Click(); }, true},
     {"KZ_Chrct", [](Form1 &m) { m.smnukz_Click(); }, true},
     {"V_Chrct", [](Form1 &m) { m.smnuext_Click(); }, true},
