@@ -40,7 +40,9 @@ const forms::FontSpec kButtonFont{
 
 void WidenBlanksToFill(forms::Label *title)
 {
+    // Measured with the face's own blanks, whatever the label's spacing is now.
     QFont font = title->font();
+    font.setWordSpacing(0);
     const QString text = title->ShownText();
     // The face widens each run of blanks once.
     qsizetype blanks = 0;
@@ -51,8 +53,7 @@ void WidenBlanksToFill(forms::Label *title)
     const double room = title->width() - 2 - QFontMetricsF(font).horizontalAdvance(text);
     if (room <= 0)
         return;
-    font.setWordSpacing(room / blanks);
-    title->setFont(font);
+    title->SetWordSpacing(room / blanks);
 }
 
 Subscript::Subscript(QWidget *parent, float left, float top, const QString &text)

@@ -35,7 +35,8 @@ extern const forms::FontSpec kTickFont, kTitleFont, kSubscriptFont, kButtonFont;
 // wide as the classic face drew them; the face shown here has narrower
 // blanks, which would set the letter right of its subscript. Widens the
 // title's blanks until the text spans the label, less a pixel at each side,
-// so the letter ends where its subscript begins.
+// so the letter ends where its subscript begins. The widening is the label's
+// word spacing, which later changes of its font keep.
 void WidenBlanksToFill(forms::Label *title);
 
 // The subscript of a letter in a title: a transparent label whose text may be

@@ -88,9 +88,7 @@ void Label::SetForeColor(const QColor &c)
 void Label::SetFont(const FontSpec &spec)
 {
     font_ = spec;
-    setFont(MakeFont(spec));
-    TextChanged();
-    update();
+    ApplyFont();
 }
 
 void Label::SetFontSize(double points)
@@ -109,6 +107,22 @@ void Label::SetFontItalic(bool italic)
 {
     font_.italic = italic;
     SetFont(font_);
+}
+
+void Label::SetWordSpacing(double pixels)
+{
+    wordSpacing_ = pixels;
+    ApplyFont();
+}
+
+void Label::ApplyFont()
+{
+    QFont font = MakeFont(font_);
+    if (wordSpacing_ != 0)
+        font.setWordSpacing(wordSpacing_);
+    setFont(font);
+    TextChanged();
+    update();
 }
 
 QString Label::ShownText() const

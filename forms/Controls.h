@@ -71,6 +71,10 @@ class Label : public QWidget, public Placed
     void SetFontSize(double points);
     void SetFontBold(bool bold);
     void SetFontItalic(bool italic);
+    // Extra room after each blank, in pixels (0: the face's own blanks). It
+    // is part of the label's font: every later change of the font keeps it.
+    void SetWordSpacing(double pixels);
+    double WordSpacing() const { return wordSpacing_; }
     // The text as it is drawn (Greek letters for a Symbol font).
     QString ShownText() const;
 
@@ -85,6 +89,7 @@ class Label : public QWidget, public Placed
     void mouseDoubleClickEvent(QMouseEvent *e) override;
 
   private:
+    void ApplyFont();
     void TextChanged();
     void UpdateOpaque();
 
@@ -97,6 +102,7 @@ class Label : public QWidget, public Placed
     QColor back_;
     QColor fore_;
     FontSpec font_;
+    double wordSpacing_ = 0;
 };
 
 // A straight line between two points in twips; ignores the pointer.

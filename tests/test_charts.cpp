@@ -426,6 +426,32 @@ class TestCharts : public QObject
         }
     }
 
+    // The widened blanks of a title belong to the label's font: a later
+    // change of the font's size, weight, slant or face keeps them.
+    void widenedBlanksOutlastFontChanges_data()
+    {
+        QTest::addColumn<QString>("change");
+        for (const char *change : {"size", "bold", "italic", "font"})
+            QTest::newRow(change) << QString(change);
+    }
+    void widenedBlanksOutlastFontChanges()
+    {
+        QFETCH(QString, change);
+        HH_Chrct hh;
+        forms::Label *title = hh.Label3[0];
+        const qreal widened = title->font().wordSpacing();
+        QVERIFY(widened > 0);
+        if (change == QLatin1String("size"))
+            title->SetFontSize(12);
+        else if (change == QLatin1String("bold"))
+            title->SetFontBold(false);
+        else if (change == QLatin1String("italic"))
+            title->SetFontItalic(false);
+        else
+            title->SetFont(forms::FontSpec{.name = "MS Serif", .size = 9.75});
+        QCOMPARE(title->font().wordSpacing(), widened);
+    }
+
     // A subscript of an axis title stands right of its letter and reaches
     // below it, without a pixel of the two in common, on the rendered window.
     void subscriptsBesideTheirLetters_data()
