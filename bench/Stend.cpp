@@ -32,7 +32,8 @@ bool OutsideClosed(float X, float Y, std::int16_t left, std::int16_t right, std:
     return X < left || X > right || Y < top || Y > bottom;
 }
 
-QString Utf8(const std::string &s)
+// The model's texts are UTF-8.
+QString FromUtf8(const std::string &s)
 {
     return QString::fromStdString(s);
 }
@@ -64,12 +65,12 @@ Stend::Stend(QWidget *parent) : forms::Form(parent)
 
     // The knob and the levers let the pointer through to the panel beneath.
     Image2 = new forms::Picture(this, 9300, 5580, 285, 360, QPixmap(QStringLiteral(":/knob.png")));
-    Image2->SetEnabled(false);
+    Image2->SetPointerThrough(true);
     const QPixmap lever(QStringLiteral(":/lever.png"));
     Image3[0] = new forms::Picture(this, 5235, 5740, 270, 135, lever);
     Image3[1] = new forms::Picture(this, 6885, 5740, 270, 135, lever);
     for (forms::Picture *p : Image3)
-        p->SetEnabled(false);
+        p->SetPointerThrough(true);
 
     const auto centre = forms::Align::Center;
     Label10 = new Label(this, 1230, 1200, 495, 255, QStringLiteral("220"), kBold825, centre);
@@ -137,12 +138,12 @@ void Stend::Form_Load()
         V.LeverRight[i] = RoundInt16(double(V.LeverLeft[i]) + Image3[i]->Width());
     }
     const char32_t point = forms::DecimalSeparator();
-    Label10->SetCaption(Utf8(LocaleNumText(Params.U1h, point)));
-    Label11->SetCaption(Utf8(LocaleNumText(Params.fr, point)));
+    Label10->SetCaption(FromUtf8(LocaleNumText(Params.U1h, point)));
+    Label11->SetCaption(FromUtf8(LocaleNumText(Params.fr, point)));
     SetMode(ModeNoLoad);
     ShowContacts();
     Params.Rh = Floor(5 * Params.RhMin) - 1;
-    Label9->SetCaption(Utf8(FormatNum(Params.Rh)) + QStringLiteral(" Ом"));
+    Label9->SetCaption(FromUtf8(FormatNum(Params.Rh)) + QStringLiteral(" Ом"));
 }
 
 void Stend::ShowContacts()
@@ -204,7 +205,7 @@ void Stend::Image1_MouseMove(short Button, short, float X, float Y)
         const std::int16_t travel = static_cast<std::int16_t>(V.KnobMaxX - V.KnobMinX);
         const std::int16_t offset = static_cast<std::int16_t>(V.KnobX - V.KnobMinX);
         Params.Rh = (double(offset) / double(travel) * 4) * Params.RhMin + Params.RhMin - 1;
-        Label9->SetCaption(Utf8(FormatNum(Floor(Params.Rh))) + QStringLiteral(" Ом"));
+        Label9->SetCaption(FromUtf8(FormatNum(Floor(Params.Rh))) + QStringLiteral(" Ом"));
         if (Params.Mode == ModeLoad)
             UpdateMeters();
         return;
@@ -270,7 +271,7 @@ void Stend::SetMode(std::uint8_t m)
     Label6->SetCaption(QString::fromUtf8(m <= 3 ? captions[m] : ""));
     CalcLimits();
     Params.U1 = Params.Umax;
-    Text1->SetText(Utf8(FormatNum(Floor(Params.U1))));
+    Text1->SetText(FromUtf8(FormatNum(Floor(Params.U1))));
     UpdateMeters();
 }
 
@@ -291,7 +292,7 @@ double Stend::TruncDigits(short n, double x)
 void Stend::ShowReading(Label *label, double v, short decimals, const char *unit)
 {
     const double shown = TruncDigits(decimals, AddMeterError(2, v));
-    label->SetCaption(Utf8(FormatNum(shown)) + QString::fromUtf8(unit));
+    label->SetCaption(FromUtf8(FormatNum(shown)) + QString::fromUtf8(unit));
 }
 
 void Stend::UpdateMeters()
@@ -383,6 +384,6 @@ void Stend::ShowNegativeVoltage()
 
 void Stend::RestoreEntry()
 {
-    Text1->SetText(Utf8(FormatNum(Params.U1)));
+    Text1->SetText(FromUtf8(FormatNum(Params.U1)));
     Text1->setFocus();
 }

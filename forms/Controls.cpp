@@ -340,10 +340,10 @@ void Picture::UpdateOpaque()
                  !pixmap_.isNull() && !pixmap_.hasAlphaChannel() && covers);
 }
 
-void Picture::SetEnabled(bool enabled)
+void Picture::SetPointerThrough(bool through)
 {
-    enabled_ = enabled;
-    setAttribute(Qt::WA_TransparentForMouseEvents, !enabled);
+    pointerThrough_ = through;
+    setAttribute(Qt::WA_TransparentForMouseEvents, through);
 }
 
 void Picture::SetBorder(bool border)

@@ -158,9 +158,9 @@ class Shape : public QWidget, public Placed
     QRect shown_; // the pixels it covers on its parent
 };
 
-// A bitmap shown at its size (or stretched to the control). A disabled
-// picture lets the pointer through to whatever lies beneath it. Pointer
-// positions reach the handlers in twips relative to the picture.
+// A bitmap shown at its size (or stretched to the control). A picture may
+// let the pointer through to whatever lies beneath it. Pointer positions
+// reach the handlers in twips relative to the picture.
 class Picture : public QWidget, public Placed
 {
     Q_OBJECT
@@ -171,8 +171,10 @@ class Picture : public QWidget, public Placed
     void SetPixmap(const QPixmap &p);
     const QPixmap &Pixmap() const { return pixmap_; }
     void SetStretch(bool stretch);
-    void SetEnabled(bool enabled);
-    bool Enabled() const { return enabled_; }
+    // Whether presses, moves and releases over the picture go to what lies
+    // beneath it instead (off by default); it still looks the same.
+    void SetPointerThrough(bool through);
+    bool PointerThrough() const { return pointerThrough_; }
     void SetBorder(bool border);
 
     using MouseHandler = std::function<void(short Button, short Shift, float X, float Y)>;
@@ -196,7 +198,7 @@ class Picture : public QWidget, public Placed
     void UpdateOpaque();
     QPixmap pixmap_;
     bool stretch_ = false;
-    bool enabled_ = true;
+    bool pointerThrough_ = false;
     bool border_ = false;
 };
 

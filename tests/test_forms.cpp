@@ -288,7 +288,7 @@ class TestForms : public QObject
         QCOMPARE(codes, expected);
     }
 
-    void disabledPictureLetsThePointerThrough()
+    void pictureLetsThePointerThrough()
     {
         Form form;
         form.SetClientSize(3000, 3000);
@@ -296,7 +296,7 @@ class TestForms : public QObject
         Picture knob(&form, 300, 300, 285, 360);
         const QPoint inside(25, 25);
         QCOMPARE(form.childAt(inside), static_cast<QWidget *>(&knob));
-        knob.SetEnabled(false);
+        knob.SetPointerThrough(true);
         QCOMPARE(form.childAt(inside), static_cast<QWidget *>(&panel));
     }
 
