@@ -32,6 +32,22 @@ bool OutsideClosed(float X, float Y, std::int16_t left, std::int16_t right, std:
     return X < left || X > right || Y < top || Y > bottom;
 }
 
+// Inside lever i's move area, the slot it slides along (bounds outside).
+bool InsideMoveArea(int i, float X, float Y)
+{
+    const Stend::Vars &v = Stend::V;
+    return InsideOpen(X, Y, v.LeverLeft[i], v.LeverRight[i], v.LeverBandTop[i],
+                      v.LeverBandBottom[i]);
+}
+
+// Outside lever i's keep area: its move area, the bounds belonging to it.
+bool OutsideKeepArea(int i, float X, float Y)
+{
+    const Stend::Vars &v = Stend::V;
+    return OutsideClosed(X, Y, v.LeverLeft[i], v.LeverRight[i], v.LeverBandTop[i],
+                         v.LeverBandBottom[i]);
+}
+
 // The model's texts are UTF-8.
 QString FromUtf8(const std::string &s)
 {
@@ -174,71 +190,106 @@ bool Stend::eventFilter(QObject *watched, QEvent *event)
 
 void Stend::Image1_MouseMove(short Button, short, float X, float Y)
 {
+    RefreshDragExtents();
+    if (Button != 1)
+        return;
+    GrabAt(X, Y);
+    if (MoveDragged(X, Y))
+        return;
+    DropLeft(X, Y);
+}
+
+void Stend::RefreshDragExtents()
+{
     V.KnobLeft = RoundInt16(double(Image2->Left()) - Image1->Left());
     V.KnobRight = RoundInt16(double(V.KnobLeft) + Image2->Width());
     for (int i = 0; i < 2; ++i) {
         V.LeverTop[i] = RoundInt16(double(Image3[i]->Top()) - Image1->Top());
         V.LeverBottom[i] = RoundInt16(double(V.LeverTop[i]) + Image3[i]->Height());
     }
-    if (Button != 1)
-        return;
+}
 
+void Stend::GrabAt(float X, float Y)
+{
     for (int i = 0; i < 2; ++i)
         if (InsideOpen(X, Y, V.LeverLeft[i], V.LeverRight[i], V.LeverTop[i], V.LeverBottom[i]))
             V.LeverDragged[i] = True;
     if (InsideOpen(X, Y, V.KnobLeft, V.KnobRight, V.KnobTop, V.KnobBottom))
         V.KnobDragged = True;
+}
 
-    // Motion: at most one object moves per event.
-    const std::array<std::int16_t *, 2> tops{&V.ShortLeverTop, &V.LoadLeverTop};
+bool Stend::MoveDragged(float X, float Y)
+{
+    // At most one object moves per event.
     for (int i = 0; i < 2; ++i) {
-        if (V.LeverDragged[i] && InsideOpen(X, Y, V.LeverLeft[i], V.LeverRight[i],
-                                            V.LeverBandTop[i], V.LeverBandBottom[i])) {
-            *tops[i] = RoundInt16(double(Image1->Top()) - double(Image3[i]->Height()) / 2 + Y);
-            Image3[i]->SetTop(*tops[i]);
-            return;
+        if (V.LeverDragged[i] && InsideMoveArea(i, X, Y)) {
+            MoveLever(i, Y);
+            return true;
         }
     }
     if (V.KnobDragged && InsideOpen(X, Y, V.KnobMinX, V.KnobMaxX, V.KnobTop, V.KnobBottom)) {
-        V.KnobX = RoundInt16(X);
-        Image2->SetLeft(Image1->Left() - Image2->Width() / 2 + float(V.KnobX));
-        const std::int16_t travel = static_cast<std::int16_t>(V.KnobMaxX - V.KnobMinX);
-        const std::int16_t offset = static_cast<std::int16_t>(V.KnobX - V.KnobMinX);
-        Params.Rh = (double(offset) / double(travel) * 4) * Params.RhMin + Params.RhMin - 1;
-        Label9->SetCaption(FromUtf8(FormatNum(Floor(Params.Rh))) + QStringLiteral(" Ом"));
-        if (Params.Mode == ModeLoad)
-            UpdateMeters();
-        return;
+        MoveKnob(X);
+        return true;
     }
+    return false;
+}
 
-    // Drops: a dragged lever that the pointer has left snaps where it stands.
-    if (V.LeverDragged[0] && OutsideClosed(X, Y, V.LeverLeft[0], V.LeverRight[0], V.LeverBandTop[0],
-                                           V.LeverBandBottom[0])) {
-        V.LeverDragged[0] = False;
-        std::uint8_t m;
-        if (V.ShortLeverTop <= kLeverMid) {
-            V.ShortLeverTop = kLeverOn;
-            m = ModeShortCircuit;
-        } else {
-            V.ShortLeverTop = kLeverOff;
-            m = V.LoadLeverTop == kLeverOff ? ModeNoLoad : ModeLoad;
-        }
-        SetMode(m);
-        Image3[0]->SetTop(V.ShortLeverTop);
-        ShowContacts();
-    }
-    if (V.LeverDragged[1] && OutsideClosed(X, Y, V.LeverLeft[1], V.LeverRight[1], V.LeverBandTop[1],
-                                           V.LeverBandBottom[1])) {
-        V.LeverDragged[1] = False;
-        const bool on = V.LoadLeverTop <= kLeverMid;
-        V.LoadLeverTop = on ? kLeverOn : kLeverOff;
-        if (V.ShortLeverTop == kLeverOff)
-            SetMode(on ? ModeLoad : ModeNoLoad);
-        Image3[1]->SetTop(V.LoadLeverTop);
-        ShowContacts();
-    }
+void Stend::MoveLever(int i, float Y)
+{
+    std::int16_t &top = i == 0 ? V.ShortLeverTop : V.LoadLeverTop;
+    top = RoundInt16(double(Image1->Top()) - double(Image3[i]->Height()) / 2 + Y);
+    Image3[i]->SetTop(top);
+}
+
+void Stend::MoveKnob(float X)
+{
+    V.KnobX = RoundInt16(X);
+    Image2->SetLeft(Image1->Left() - Image2->Width() / 2 + float(V.KnobX));
+    const std::int16_t travel = static_cast<std::int16_t>(V.KnobMaxX - V.KnobMinX);
+    const std::int16_t offset = static_cast<std::int16_t>(V.KnobX - V.KnobMinX);
+    Params.Rh = (double(offset) / double(travel) * 4) * Params.RhMin + Params.RhMin - 1;
+    Label9->SetCaption(FromUtf8(FormatNum(Floor(Params.Rh))) + QStringLiteral(" Ом"));
+    if (Params.Mode == ModeLoad)
+        UpdateMeters();
+}
+
+void Stend::DropLeft(float X, float Y)
+{
+    // A dragged lever that the pointer has left snaps where it stands.
+    // Unlike the release, a drop leaves the other lever unsnapped: it may still be dragged.
+    if (V.LeverDragged[0] && OutsideKeepArea(0, X, Y))
+        DropShortLever();
+    if (V.LeverDragged[1] && OutsideKeepArea(1, X, Y))
+        DropLoadLever();
     if (Y < V.KnobTop || Y > V.KnobBottom)
         V.KnobDragged = False;
+}
+
+void Stend::DropShortLever()
+{
+    V.LeverDragged[0] = False;
+    std::uint8_t m;
+    if (V.ShortLeverTop <= kLeverMid) {
+        V.ShortLeverTop = kLeverOn;
+        m = ModeShortCircuit;
+    } else {
+        V.ShortLeverTop = kLeverOff;
+        m = V.LoadLeverTop == kLeverOff ? ModeNoLoad : ModeLoad;
+    }
+    SetMode(m);
+    Image3[0]->SetTop(V.ShortLeverTop);
+    ShowContacts();
+}
+
+void Stend::DropLoadLever()
+{
+    V.LeverDragged[1] = False;
+    const bool on = V.LoadLeverTop <= kLeverMid;
+    V.LoadLeverTop = on ? kLeverOn : kLeverOff;
+    if (V.ShortLeverTop == kLeverOff)
+        SetMode(on ? ModeLoad : ModeNoLoad);
+    Image3[1]->SetTop(V.LoadLeverTop);
+    ShowContacts();
 }
 
 void Stend::Image1_MouseUp(short, short, float, float)

@@ -88,6 +88,16 @@ class Stend : public forms::Form
     bool eventFilter(QObject *watched, QEvent *event) override;
 
   private:
+    // The steps of a pointer move over the panel, in their order.
+    void RefreshDragExtents();
+    void GrabAt(float X, float Y);
+    bool MoveDragged(float X, float Y); // true when something moved
+    void MoveLever(int i, float Y);
+    void MoveKnob(float X);
+    void DropLeft(float X, float Y);
+    void DropShortLever();
+    void DropLoadLever();
+
     bool CheckEntry(); // true when the value is accepted
     void ShowOverVoltage();
     void ShowNegativeVoltage();
