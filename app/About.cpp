@@ -43,7 +43,7 @@ QString About::PurposeText()
     return text;
 }
 
-About::About(QWidget *parent) : Form(parent)
+About::About(QWidget *parent) : OkForm(parent)
 {
     SetCaption(QStringLiteral("О программе..."));
     SetClientSize(8415, 7815);
@@ -107,9 +107,7 @@ About::About(QWidget *parent) : Form(parent)
     Text1->SetForeColor(QColor(0, 0, 0));
     Text1->SetText(PurposeText());
 
-    Command1 = new forms::CommandButton(this, 3600, 6960, 1215, 375, QStringLiteral("OK"));
-    Command1->SetFont(FontSpec{.name = "MS Sans Serif", .size = 12, .bold = true});
-    Command1->Click = [this] { Command1_Click(); };
+    MakeOk(3600, 6960, 1215, 375, FontSpec{.name = "MS Sans Serif", .size = 12, .bold = true});
 
     Label13 = new Label(this, 3120, 7440, 2295, 255, QStringLiteral("© Авторы модуля, 2000"),
                         forms::DefaultFontSpec(), Align::Left);
@@ -140,11 +138,6 @@ void About::Form_Load()
 {
     Params.EggClicks = 0;
     Params.EggDateOk = CurrentYear() > 2000 ? True : False;
-}
-
-void About::Command1_Click()
-{
-    Unload();
 }
 
 void About::Label2_DblClick()

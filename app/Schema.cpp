@@ -6,7 +6,7 @@ using forms::Align;
 using forms::FontSpec;
 using forms::Label;
 
-Schema::Schema(QWidget *parent) : Form(parent)
+Schema::Schema(QWidget *parent) : OkForm(parent)
 {
     SetCaption(QStringLiteral("Схема трансформатора серии ТС (конструктивная)"));
     SetClientSize(7470, 5145);
@@ -33,13 +33,5 @@ Schema::Schema(QWidget *parent) : Form(parent)
     Label4 = digit(4200, 3720, QStringLiteral("2"));
     Label5 = digit(2640, 3960, QStringLiteral("3"));
 
-    Command1 = new forms::CommandButton(this, 3240, 4560, 1215, 495, QStringLiteral("OK"));
-    Command1->SetFont(digitFont);
-    Command1->Click = [this] { Command1_Click(); };
-    Command1->setFocus();
-}
-
-void Schema::Command1_Click()
-{
-    Unload();
+    MakeOk(3240, 4560, 1215, 495, digitFont)->setFocus();
 }

@@ -59,7 +59,7 @@ const forms::FontSpec kBold975{.name = QStringLiteral("MS Sans Serif"), .size = 
 
 } // namespace
 
-Stend::Stend(QWidget *parent) : forms::Form(parent)
+Stend::Stend(QWidget *parent) : forms::OkForm(parent)
 {
     SetCaption(QStringLiteral("Стенд для исследования параметров и характеристик трансформатора"));
     SetClientSize(11550, 7635);
@@ -109,10 +109,7 @@ Stend::Stend(QWidget *parent) : forms::Form(parent)
     Line5 = new forms::Line(this, 5240, 6060, 5500, 6060, QColor(255, 0, 0), 2);
 
     // Created in the focus order: the button first, then the box.
-    Command1 = new forms::CommandButton(this, 9000, 6960, 1215, 495, QStringLiteral("OK"));
-    Command1->SetFont(kBold975);
-    Command1->Click = [this] { Command1_Click(); };
-    Command1->installEventFilter(this);
+    MakeOk(9000, 6960, 1215, 495, kBold975)->installEventFilter(this);
 
     Text1 = new forms::TextBox(this, 3720, 1200, 615, 285);
     Text1->SetFont(kBold825);
@@ -168,11 +165,6 @@ void Stend::ShowContacts()
     Line7->SetVisible(V.LoadLeverTop == kLeverOn);
 }
 
-void Stend::Command1_Click()
-{
-    Unload();
-}
-
 bool Stend::eventFilter(QObject *watched, QEvent *event)
 {
     // A press on "OK" that took the focus from a box holding a refused value
@@ -183,7 +175,7 @@ bool Stend::eventFilter(QObject *watched, QEvent *event)
         if (refused)
             return true;
     }
-    return forms::Form::eventFilter(watched, event);
+    return forms::OkForm::eventFilter(watched, event);
 }
 
 // ---- Dragging -----------------------------------------------------------------

@@ -2,7 +2,7 @@
 
 #include "forms/Twips.h"
 
-WarningBox::WarningBox(const WarningLayout &layout, QWidget *parent) : forms::Form(parent)
+WarningBox::WarningBox(const WarningLayout &layout, QWidget *parent) : forms::OkForm(parent)
 {
     SetCaption(QString::fromUtf8(layout.caption));
     SetClientSize(layout.width, layout.height);
@@ -18,14 +18,5 @@ WarningBox::WarningBox(const WarningLayout &layout, QWidget *parent) : forms::Fo
     Label1->SetBackColor(yellow);
     Label1->SetAlignment(forms::Align::Center);
 
-    Command1 = new forms::CommandButton(this, layout.buttonLeft, layout.buttonTop, 1215, 495,
-                                        QStringLiteral("OK"));
-    Command1->SetFont(font);
-    Command1->Click = [this] { Command1_Click(); };
-    Command1->setFocus();
-}
-
-void WarningBox::Command1_Click()
-{
-    Unload();
+    MakeOk(layout.buttonLeft, layout.buttonTop, 1215, 495, font)->setFocus();
 }

@@ -3,7 +3,7 @@
 #pragma once
 
 #include "forms/Controls.h"
-#include "forms/Form.h"
+#include "forms/OkForm.h"
 
 struct WarningLayout {
     const char *caption;
@@ -13,14 +13,11 @@ struct WarningLayout {
     int buttonLeft, buttonTop;   // the button is 1215 x 495
 };
 
-class WarningBox : public forms::Form
+class WarningBox : public forms::OkForm
 {
     Q_OBJECT
   public:
     explicit WarningBox(const WarningLayout &layout, QWidget *parent = nullptr);
 
     forms::Label *Label1;
-    forms::CommandButton *Command1;
-
-    void Command1_Click();
 };

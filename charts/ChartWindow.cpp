@@ -15,11 +15,6 @@ ChartWindow::ChartWindow(const QString &caption, int width, int height, int left
     SetClientPosition(left, top);
 }
 
-void ChartWindow::Command1_Click()
-{
-    Unload();
-}
-
 forms::Label *ChartWindow::MakeLabel(float left, float top, float width, float height,
                                      const forms::FontSpec &font, forms::Align align,
                                      const QString &text, bool transparent)
@@ -60,9 +55,7 @@ forms::Shape *ChartWindow::MakeFrame(float width, float height)
 
 void ChartWindow::MakeOk(float left, float top)
 {
-    Command1 = new forms::CommandButton(this, left, top, 2055, 375, QStringLiteral("OK"));
-    Command1->SetFont(kButtonFont);
-    Command1->Click = [this] { Command1_Click(); };
+    OkForm::MakeOk(left, top, 2055, 375, kButtonFont);
 }
 
 void ChartWindow::SetBar(float width)
