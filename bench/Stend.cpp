@@ -249,6 +249,7 @@ void Stend::DropLeft(float X, float Y)
 {
     // A dragged lever that the pointer has left snaps where it stands.
     // Unlike the release, a drop leaves the other lever unsnapped: it may still be dragged.
+    // A knob that leaves its band only stops: it moves no switch, so no mode is selected.
     if (V.LeverDragged[0] && OutsideKeepArea(0, X, Y))
         DropShortLever();
     if (V.LeverDragged[1] && OutsideKeepArea(1, X, Y))
@@ -266,6 +267,7 @@ void Stend::DropShortLever()
         m = ModeShortCircuit;
     } else {
         V.ShortLeverTop = kLeverOff;
+        // The load lever as it stands: one still dragged counts as on until it is snapped too.
         m = V.LoadLeverTop == kLeverOff ? ModeNoLoad : ModeLoad;
     }
     SetMode(m);
@@ -278,6 +280,7 @@ void Stend::DropLoadLever()
     V.LeverDragged[1] = False;
     const bool on = V.LoadLeverTop <= kLeverMid;
     V.LoadLeverTop = on ? kLeverOn : kLeverOff;
+    // Short-circuit lever on: its mode stands; still dragged: its own drop or the release decides.
     if (V.ShortLeverTop == kLeverOff)
         SetMode(on ? ModeLoad : ModeNoLoad);
     Image3[1]->SetTop(V.LoadLeverTop);
@@ -286,6 +289,7 @@ void Stend::DropLoadLever()
 
 void Stend::Image1_MouseUp(short, short, float, float)
 {
+    // Any drag, the knob's too, ends with both levers snapped and the mode selected from them.
     if (V.LeverDragged[0] || V.LeverDragged[1] || V.KnobDragged) {
         if (V.ShortLeverTop <= kLeverMid) {
             V.ShortLeverTop = kLeverOn;
