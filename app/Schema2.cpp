@@ -1,5 +1,6 @@
 #include "app/Schema2.h"
 
+#include "forms/Faces.h"
 #include "forms/Twips.h"
 
 Schema2::Schema2(QWidget *parent) : OkForm(parent)
@@ -11,7 +12,5 @@ Schema2::Schema2(QWidget *parent) : OkForm(parent)
     Image1 = new forms::FramedPicture(this, 240, 240, 7770, 3075,
                                       QPixmap(QStringLiteral(":/schema2.png")));
 
-    MakeOk(3480, 3480, 1215, 495,
-           forms::FontSpec{.name = "MS Sans Serif", .size = 12, .bold = true})
-        ->setFocus();
+    MakeOk(3480, 3480, 1215, 495, forms::kSans12Bold)->setFocus();
 }

@@ -1,11 +1,16 @@
 #include "app/Tech_Data.h"
 
+#include "forms/Faces.h"
 #include "forms/Twips.h"
 #include "model/Module1.h"
 
 #include <QMessageBox>
 #include <cmath>
 
+using forms::kSans12Bold;
+using forms::kSans975Bold;
+using forms::kSerif18;
+using forms::kSerif825;
 using namespace Module1;
 
 namespace
@@ -43,12 +48,6 @@ bool Acceptable(double value, bool nonZero)
            (!nonZero || magnitude >= kMinMagnitude);
 }
 
-const forms::FontSpec kRowFont{.name = QStringLiteral("MS Sans Serif"), .size = 9.75, .bold = true};
-const forms::FontSpec kLetterFont{.name = QStringLiteral("MS Serif"), .size = 18};
-const forms::FontSpec kSubscriptFont{.name = QStringLiteral("MS Serif"), .size = 8.25};
-const forms::FontSpec kButtonFont{
-    .name = QStringLiteral("MS Sans Serif"), .size = 12, .bold = true};
-
 } // namespace
 
 Tech_Data::Tech_Data(QWidget *parent) : Form(parent)
@@ -71,66 +70,67 @@ Tech_Data::Tech_Data(QWidget *parent) : Form(parent)
     const forms::FontSpec plain = forms::DefaultFontSpec();
 
     Label6 = new forms::Label(this, 2040, 240, 4095, 255,
-                              QStringLiteral(" Номинальное напряжение питания"), kRowFont);
-    Label23 = new forms::Label(this, 6240, 120, 255, 375, QStringLiteral("U"), kLetterFont);
-    Label24 = new forms::Label(this, 6480, 360, 255, 255, QStringLiteral("1Н"), kSubscriptFont);
+                              QStringLiteral(" Номинальное напряжение питания"), kSans975Bold);
+    Label23 = new forms::Label(this, 6240, 120, 255, 375, QStringLiteral("U"), kSerif18);
+    Label24 = new forms::Label(this, 6480, 360, 255, 255, QStringLiteral("1Н"), kSerif825);
     U1ht = box(240, true);
-    Label12 = new forms::Label(this, 8400, 240, 615, 255, QStringLiteral("В"), kRowFont);
+    Label12 = new forms::Label(this, 8400, 240, 615, 255, QStringLiteral("В"), kSans975Bold);
 
     Label2 = new forms::Label(this, 2040, 720, 4095, 255,
-                              QStringLiteral("      Частота питающего напряжения"), kRowFont);
-    Label27 = new forms::Label(this, 6240, 600, 255, 375, QStringLiteral("f"), kLetterFont);
+                              QStringLiteral("      Частота питающего напряжения"), kSans975Bold);
+    Label27 = new forms::Label(this, 6240, 600, 255, 375, QStringLiteral("f"), kSerif18);
     frt = box(720, true);
-    Label14 = new forms::Label(this, 8400, 720, 615, 255, QStringLiteral("Гц"), kRowFont);
+    Label14 = new forms::Label(this, 8400, 720, 615, 255, QStringLiteral("Гц"), kSans975Bold);
 
     Label3 = new forms::Label(this, 1680, 1200, 4455, 255,
-                              QStringLiteral(" Номинальный ток первичной обмотки"), kRowFont);
-    Label5 = new forms::Label(this, 6240, 1080, 255, 375, QStringLiteral("I"), kLetterFont);
-    Label11 = new forms::Label(this, 6360, 1320, 255, 255, QStringLiteral("1Н"), kSubscriptFont);
+                              QStringLiteral(" Номинальный ток первичной обмотки"), kSans975Bold);
+    Label5 = new forms::Label(this, 6240, 1080, 255, 375, QStringLiteral("I"), kSerif18);
+    Label11 = new forms::Label(this, 6360, 1320, 255, 255, QStringLiteral("1Н"), kSerif825);
     I1ht = box(1200, true);
-    Label15 = new forms::Label(this, 8400, 1200, 615, 255, QStringLiteral("А"), kRowFont);
+    Label15 = new forms::Label(this, 8400, 1200, 615, 255, QStringLiteral("А"), kSans975Bold);
 
     Label4 = new forms::Label(this, 1680, 1680, 4455, 255,
-                              QStringLiteral(" Номинальный ток вторичной обмотки"), kRowFont);
-    Label34 = new forms::Label(this, 6240, 1560, 255, 375, QStringLiteral("I"), kLetterFont);
-    Label35 = new forms::Label(this, 6360, 1800, 375, 255, QStringLiteral("2Н"), kSubscriptFont);
+                              QStringLiteral(" Номинальный ток вторичной обмотки"), kSans975Bold);
+    Label34 = new forms::Label(this, 6240, 1560, 255, 375, QStringLiteral("I"), kSerif18);
+    Label35 = new forms::Label(this, 6360, 1800, 375, 255, QStringLiteral("2Н"), kSerif825);
     I2ht = box(1680, true);
-    Label42 = new forms::Label(this, 8400, 1680, 615, 255, QStringLiteral("А"), kRowFont);
+    Label42 = new forms::Label(this, 8400, 1680, 615, 255, QStringLiteral("А"), kSans975Bold);
 
     Label1 = new forms::Label(this, 1920, 2160, 4215, 255,
-                              QStringLiteral("    Число витков первичной обмотки"), kRowFont);
-    Label30 = new forms::Label(this, 6240, 2040, 255, 375, QStringLiteral("w"), kLetterFont);
-    Label31 = new forms::Label(this, 6480, 2280, 255, 255, QStringLiteral("1"), kSubscriptFont);
+                              QStringLiteral("    Число витков первичной обмотки"), kSans975Bold);
+    Label30 = new forms::Label(this, 6240, 2040, 255, 375, QStringLiteral("w"), kSerif18);
+    Label31 = new forms::Label(this, 6480, 2280, 255, 255, QStringLiteral("1"), kSerif825);
     w1t = box(2160, false);
 
     Label13 = new forms::Label(this, 1920, 2640, 4215, 255,
-                               QStringLiteral("    Число витков вторичной обмотки"), kRowFont);
-    Label25 = new forms::Label(this, 6240, 2520, 255, 495, QStringLiteral("w"), kLetterFont);
-    Label26 = new forms::Label(this, 6480, 2760, 255, 255, QStringLiteral("2"), kSubscriptFont);
+                               QStringLiteral("    Число витков вторичной обмотки"), kSans975Bold);
+    Label25 = new forms::Label(this, 6240, 2520, 255, 495, QStringLiteral("w"), kSerif18);
+    Label26 = new forms::Label(this, 6480, 2760, 255, 255, QStringLiteral("2"), kSerif825);
     w2t = box(2640, false);
 
     Label9 = new forms::Label(this, 120, 3120, 6015, 255,
                               QStringLiteral(" Напряжение холостого хода на вторичной обмотке "),
-                              kRowFont);
-    Label38 = new forms::Label(this, 6240, 3000, 375, 375, QStringLiteral("U"), kLetterFont);
-    Label39 = new forms::Label(this, 6480, 3240, 375, 255, QStringLiteral("2ХХ"), kSubscriptFont);
+                              kSans975Bold);
+    Label38 = new forms::Label(this, 6240, 3000, 375, 375, QStringLiteral("U"), kSerif18);
+    Label39 = new forms::Label(this, 6480, 3240, 375, 255, QStringLiteral("2ХХ"), kSerif825);
     U2xxt = box(3120, true);
-    Label19 = new forms::Label(this, 8400, 3120, 615, 255, QStringLiteral("В"), kRowFont);
+    Label19 = new forms::Label(this, 8400, 3120, 615, 255, QStringLiteral("В"), kSans975Bold);
 
-    Label10 = new forms::Label(this, 1680, 3600, 4455, 255,
-                               QStringLiteral("      Напряжение короткого замыкания"), kRowFont);
-    Label29 = new forms::Label(this, 6240, 3480, 255, 375, QStringLiteral("u"), kLetterFont);
+    Label10 =
+        new forms::Label(this, 1680, 3600, 4455, 255,
+                         QStringLiteral("      Напряжение короткого замыкания"), kSans975Bold);
+    Label29 = new forms::Label(this, 6240, 3480, 255, 375, QStringLiteral("u"), kSerif18);
     Label41 = new forms::Label(this, 6480, 3720, 255, 255, QStringLiteral("К%"), plain);
     ukt = box(3600, true);
-    Label20 = new forms::Label(this, 8400, 3600, 615, 255, QStringLiteral("%"), kRowFont);
+    Label20 = new forms::Label(this, 8400, 3600, 615, 255, QStringLiteral("%"), kSans975Bold);
 
     Line1 = new forms::Line(this, 120, 4080, 8640, 4080);
     Label21 = new forms::Label(this, 960, 4320, 3615, 255,
-                               QStringLiteral("Текущий тип трансформатора:"), kRowFont);
+                               QStringLiteral("Текущий тип трансформатора:"), kSans975Bold);
     Label21->SetAlignment(forms::Align::Center);
-    Label22 = new forms::Label(this, 4680, 4320, 1935, 255, {}, kRowFont);
+    Label22 = new forms::Label(this, 4680, 4320, 1935, 255, {}, kSans975Bold);
     Command1 = new forms::CommandButton(this, 6960, 4320, 1455, 375, QStringLiteral("OK"));
-    Command1->SetFont(kButtonFont);
+    Command1->SetFont(kSans12Bold);
 
     // The turn counts come last in the focus order.
     QWidget *const order[] = {U1ht, frt, I1ht, I2ht, U2xxt, ukt, Command1, w1t, w2t};

@@ -2,6 +2,7 @@
 
 #include "bench/Err_U.h"
 #include "bench/Err_Uz.h"
+#include "forms/Faces.h"
 #include "forms/Locale.h"
 #include "forms/Twips.h"
 #include "model/Module1.h"
@@ -11,6 +12,8 @@
 #include <cmath>
 
 using namespace Module1;
+using forms::kSans825Bold;
+using forms::kSans975Bold;
 using forms::Label;
 
 Stend::Vars Stend::V;
@@ -54,9 +57,6 @@ QString FromUtf8(const std::string &s)
     return QString::fromStdString(s);
 }
 
-const forms::FontSpec kBold825{.name = QStringLiteral("MS Sans Serif"), .size = 8.25, .bold = true};
-const forms::FontSpec kBold975{.name = QStringLiteral("MS Sans Serif"), .size = 9.75, .bold = true};
-
 } // namespace
 
 Stend::Stend(QWidget *parent) : forms::OkForm(parent)
@@ -89,18 +89,18 @@ Stend::Stend(QWidget *parent) : forms::OkForm(parent)
         p->SetPointerThrough(true);
 
     const auto centre = forms::Align::Center;
-    Label10 = new Label(this, 1230, 1200, 495, 255, QStringLiteral("220"), kBold825, centre);
-    Label11 = new Label(this, 1970, 1200, 495, 255, QStringLiteral("50"), kBold825, centre);
-    Label1 = new Label(this, 5400, 1080, 1095, 255, QStringLiteral("Label1"), kBold825, centre);
-    Label3 = new Label(this, 7200, 1080, 1095, 255, QStringLiteral("Label3"), kBold825, centre);
-    Label4 = new Label(this, 9000, 1080, 1095, 255, QStringLiteral("Label4"), kBold825, centre);
-    Label5 = new Label(this, 5400, 3720, 1095, 255, QStringLiteral("Label5"), kBold825, centre);
-    Label7 = new Label(this, 7200, 3720, 1095, 255, QStringLiteral("Label7"), kBold825, centre);
-    Label8 = new Label(this, 9000, 3720, 1095, 255, QStringLiteral("Label8"), kBold825, centre);
+    Label10 = new Label(this, 1230, 1200, 495, 255, QStringLiteral("220"), kSans825Bold, centre);
+    Label11 = new Label(this, 1970, 1200, 495, 255, QStringLiteral("50"), kSans825Bold, centre);
+    Label1 = new Label(this, 5400, 1080, 1095, 255, QStringLiteral("Label1"), kSans825Bold, centre);
+    Label3 = new Label(this, 7200, 1080, 1095, 255, QStringLiteral("Label3"), kSans825Bold, centre);
+    Label4 = new Label(this, 9000, 1080, 1095, 255, QStringLiteral("Label4"), kSans825Bold, centre);
+    Label5 = new Label(this, 5400, 3720, 1095, 255, QStringLiteral("Label5"), kSans825Bold, centre);
+    Label7 = new Label(this, 7200, 3720, 1095, 255, QStringLiteral("Label7"), kSans825Bold, centre);
+    Label8 = new Label(this, 9000, 3720, 1095, 255, QStringLiteral("Label8"), kSans825Bold, centre);
     Label2 = new Label(this, 840, 6960, 4695, 255,
-                       QStringLiteral("Текущий режим работы трансформатора:"), kBold975,
+                       QStringLiteral("Текущий режим работы трансформатора:"), kSans975Bold,
                        forms::Align::Left);
-    Label6 = new Label(this, 5640, 6960, 3135, 255, QStringLiteral("Холостой ход"), kBold975,
+    Label6 = new Label(this, 5640, 6960, 3135, 255, QStringLiteral("Холостой ход"), kSans975Bold,
                        forms::Align::Left);
     Label9 = new Label(this, 8280, 6050, 975, 255, QStringLiteral("Label9"),
                        forms::DefaultFontSpec(), centre);
@@ -109,10 +109,10 @@ Stend::Stend(QWidget *parent) : forms::OkForm(parent)
     Line5 = new forms::Line(this, 5240, 6060, 5500, 6060, QColor(255, 0, 0), 2);
 
     // Created in the focus order: the button first, then the box.
-    MakeOk(9000, 6960, 1215, 495, kBold975)->installEventFilter(this);
+    MakeOk(9000, 6960, 1215, 495, kSans975Bold)->installEventFilter(this);
 
     Text1 = new forms::TextBox(this, 3720, 1200, 615, 285);
-    Text1->SetFont(kBold825);
+    Text1->SetFont(kSans825Bold);
     Text1->KeyPress = [this](short &k) { Text1_KeyPress(k); };
     // Disabling the box while it has the focus (the change to mode 3) moves
     // the focus on, but that is no loss of focus of the box.

@@ -1,5 +1,6 @@
 #include "bench/WarningBox.h"
 
+#include "forms/Faces.h"
 #include "forms/Twips.h"
 
 WarningBox::WarningBox(const WarningLayout &layout, QWidget *parent) : forms::OkForm(parent)
@@ -9,14 +10,13 @@ WarningBox::WarningBox(const WarningLayout &layout, QWidget *parent) : forms::Ok
     SetClientPosition(layout.left, layout.top);
     const QColor yellow(255, 255, 0);
     SetBackColor(yellow);
-    const forms::FontSpec font{.name = QStringLiteral("MS Sans Serif"), .size = 12, .bold = true};
 
     Label1 = new forms::Label(this, 120, 240, layout.labelWidth, layout.labelHeight,
                               QString::fromUtf8(layout.message));
-    Label1->SetFont(font);
+    Label1->SetFont(forms::kSans12Bold);
     Label1->SetForeColor(QColor(255, 0, 0));
     Label1->SetBackColor(yellow);
     Label1->SetAlignment(forms::Align::Center);
 
-    MakeOk(layout.buttonLeft, layout.buttonTop, 1215, 495, font)->setFocus();
+    MakeOk(layout.buttonLeft, layout.buttonTop, 1215, 495, forms::kSans12Bold)->setFocus();
 }

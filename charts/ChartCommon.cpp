@@ -1,5 +1,6 @@
 #include "charts/ChartCommon.h"
 
+#include "forms/Faces.h"
 #include "forms/Form.h"
 #include "forms/Locale.h"
 #include "forms/Twips.h"
@@ -29,14 +30,6 @@ void WriteScale(double scale, std::initializer_list<forms::Label *> labels,
 }
 
 const QColor kChartGrey(192, 192, 192);
-const forms::FontSpec kTickFont{
-    .name = QStringLiteral("MS Sans Serif"), .size = 8.25, .bold = true};
-const forms::FontSpec kTitleFont{
-    .name = QStringLiteral("MS Sans Serif"), .size = 9.75, .bold = true, .italic = true};
-const forms::FontSpec kSubscriptFont{
-    .name = QStringLiteral("Small Fonts"), .size = 6.75, .bold = true, .italic = true};
-const forms::FontSpec kButtonFont{
-    .name = QStringLiteral("MS Sans Serif"), .size = 12, .bold = true};
 
 void WidenBlanksToFill(forms::Label *title)
 {
@@ -57,7 +50,7 @@ void WidenBlanksToFill(forms::Label *title)
 }
 
 Subscript::Subscript(QWidget *parent, float left, float top, const QString &text)
-    : forms::Label(parent, left, top, 255, 255, text, kSubscriptFont)
+    : forms::Label(parent, left, top, 255, 255, text, forms::kSmallFonts675BoldItalic)
 {
     SetBackColor(kChartGrey);
     SetTransparent(true);

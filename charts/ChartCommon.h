@@ -27,9 +27,8 @@ QString AxisText(double v);
 void WriteScale(double scale, std::initializer_list<forms::Label *> labels,
                 std::initializer_list<double> fractions);
 
-// The grey of the chart windows and the fonts of their labels.
+// The grey of the chart windows.
 extern const QColor kChartGrey;
-extern const forms::FontSpec kTickFont, kTitleFont, kSubscriptFont, kButtonFont;
 
 // The blanks of a centred axis title leave the room its subscript takes, as
 // wide as the classic face drew them; the face shown here has narrower

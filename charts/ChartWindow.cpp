@@ -1,5 +1,7 @@
 #include "charts/ChartWindow.h"
 
+#include "forms/Faces.h"
+
 #include <QPalette>
 
 namespace charts
@@ -28,7 +30,7 @@ forms::Label *ChartWindow::MakeLabel(float left, float top, float width, float h
 forms::Label *ChartWindow::MakeTick(float left, float top, forms::Align align, const QString &text,
                                     float width)
 {
-    return MakeLabel(left, top, width, 255, kTickFont, align, text);
+    return MakeLabel(left, top, width, 255, forms::kSans825Bold, align, text);
 }
 
 forms::Label *ChartWindow::MakeSubscript(float left, float top, const QString &text,
@@ -55,7 +57,7 @@ forms::Shape *ChartWindow::MakeFrame(float width, float height)
 
 void ChartWindow::MakeOk(float left, float top)
 {
-    OkForm::MakeOk(left, top, 2055, 375, kButtonFont);
+    OkForm::MakeOk(left, top, 2055, 375, forms::kSans12Bold);
 }
 
 void ChartWindow::SetBar(float width)
