@@ -4,6 +4,7 @@
 #include "forms/Twips.h"
 #include "model/Module1.h"
 
+#include <QLocale>
 #include <QMessageBox>
 #include <cmath>
 
@@ -16,36 +17,37 @@ using namespace Module1;
 namespace
 {
 
-// One row of the dialog: its box, its row label, the datum it edits.
+// Beyond 1E+07 the limits and the meter model leave the range of doubles;
+// below 1E-07 a datum that they divide by is (practically) zero.
+constexpr Tech_Data::Bounds kAnyValue{.least = 0, .most = 1E+07};
+constexpr Tech_Data::Bounds kNonZeroValue{.least = 1E-07, .most = 1E+07};
+
+// One row of the dialog: its box, its row label, the datum it edits, the
+// values it takes.
 struct Row {
     forms::TextBox *Tech_Data::*box;
     forms::Label *Tech_Data::*label;
     double TransformerParams::*field;
-    bool nonZero; // a zero here makes the bench and the charts divide by zero
+    Tech_Data::Bounds bounds;
 };
 
+// A zero in U1h, I2h, w2 or uk makes the bench and the charts divide by zero.
 constexpr Row kRows[] = {
-    {&Tech_Data::U1ht, &Tech_Data::Label6, &TransformerParams::U1h, true},
-    {&Tech_Data::frt, &Tech_Data::Label2, &TransformerParams::fr, false},
-    {&Tech_Data::I1ht, &Tech_Data::Label3, &TransformerParams::I1h, false},
-    {&Tech_Data::I2ht, &Tech_Data::Label4, &TransformerParams::I2h, true},
-    {&Tech_Data::w1t, &Tech_Data::Label1, &TransformerParams::w1, false},
-    {&Tech_Data::w2t, &Tech_Data::Label13, &TransformerParams::w2, true},
-    {&Tech_Data::U2xxt, &Tech_Data::Label9, &TransformerParams::U2xx, false},
-    {&Tech_Data::ukt, &Tech_Data::Label10, &TransformerParams::uk, true},
+    {&Tech_Data::U1ht, &Tech_Data::Label6, &TransformerParams::U1h, kNonZeroValue},
+    {&Tech_Data::frt, &Tech_Data::Label2, &TransformerParams::fr, kAnyValue},
+    {&Tech_Data::I1ht, &Tech_Data::Label3, &TransformerParams::I1h, kAnyValue},
+    {&Tech_Data::I2ht, &Tech_Data::Label4, &TransformerParams::I2h, kNonZeroValue},
+    {&Tech_Data::w1t, &Tech_Data::Label1, &TransformerParams::w1, kAnyValue},
+    {&Tech_Data::w2t, &Tech_Data::Label13, &TransformerParams::w2, kNonZeroValue},
+    {&Tech_Data::U2xxt, &Tech_Data::Label9, &TransformerParams::U2xx, kAnyValue},
+    {&Tech_Data::ukt, &Tech_Data::Label10, &TransformerParams::uk, kNonZeroValue},
 };
 constexpr std::size_t kRowCount = std::size(kRows);
 
-// Beyond these magnitudes the limits and the meter model leave the range of
-// doubles or divide by (practically) zero.
-constexpr double kMaxMagnitude = 1E+07;
-constexpr double kMinMagnitude = 1E-07;
-
-bool Acceptable(double value, bool nonZero)
+// A bound as the refusal writes it: 1E+07, 1E-07.
+QString BoundText(double bound)
 {
-    const double magnitude = std::fabs(value);
-    return std::isfinite(value) && magnitude <= kMaxMagnitude &&
-           (!nonZero || magnitude >= kMinMagnitude);
+    return QString::number(bound, 'E', QLocale::FloatingPointShortest);
 }
 
 } // namespace
@@ -141,6 +143,25 @@ Tech_Data::Tech_Data(QWidget *parent) : Form(parent)
     Command1->Click = [this] { Command1_Click(); };
 }
 
+bool Tech_Data::Bounds::Takes(double value) const
+{
+    const double magnitude = std::fabs(value);
+    return std::isfinite(value) && magnitude >= least && magnitude <= most;
+}
+
+QString Tech_Data::Bounds::RuleText() const
+{
+    QString text = QStringLiteral("Значение должно быть по модулю ");
+    if (least > 0)
+        text += QStringLiteral("не меньше ") + BoundText(least) + QStringLiteral(" и ");
+    return text + QStringLiteral("не больше ") + BoundText(most) + QStringLiteral(".");
+}
+
+const Tech_Data::Bounds &Tech_Data::RowBounds(std::size_t row)
+{
+    return kRows[row].bounds;
+}
+
 std::array<forms::TextBox *, 8> Tech_Data::Boxes() const
 {
     std::array<forms::TextBox *, kRowCount> boxes{};
@@ -170,7 +191,7 @@ void Tech_Data::Command1_Click()
     std::array<double, kRowCount> values{};
     for (std::size_t i = 0; i < kRowCount; ++i) {
         values[i] = LeadingNumber((this->*kRows[i].box)->Text().toStdString());
-        if (!Acceptable(values[i], kRows[i].nonZero)) {
+        if (!kRows[i].bounds.Takes(values[i])) {
             Refuse(i);
             return;
         }
@@ -183,12 +204,9 @@ void Tech_Data::Command1_Click()
 
 void Tech_Data::Refuse(std::size_t row)
 {
-    const QString rule = kRows[row].nonZero
-                             ? QStringLiteral("Значение должно быть по модулю не меньше 1E-07 и "
-                                              "не больше 1E+07.")
-                             : QStringLiteral("Значение должно быть по модулю не больше 1E+07.");
     const QString text = (this->*kRows[row].label)->Caption().trimmed() +
-                         QStringLiteral(": недопустимое значение.\n") + rule;
+                         QStringLiteral(": недопустимое значение.\n") +
+                         kRows[row].bounds.RuleText();
     QMessageBox box(QMessageBox::Warning, QStringLiteral("Неправильно заданы параметры!"), text,
                     QMessageBox::Ok, this);
     box.exec();
