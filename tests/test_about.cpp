@@ -42,11 +42,6 @@ class AdvertRunner
                                    testhelpers::Of<MyMind>};
 };
 
-void ResetModel()
-{
-    Module1::testing::ResetToStartUp();
-}
-
 void DoubleClicks(About &about, int count)
 {
     for (int i = 0; i < count; ++i)
@@ -95,10 +90,8 @@ class TestAbout : public QObject
   private slots:
     void init()
     {
-        ResetModel();
+        testhelpers::ResetRun();
         About::CurrentYear = [] { return 2026; };
-        MyMind::V = MyMind::Vars{};
-        testing::ClearRndSequence();
     }
 
     // ---- Layout -------------------------------------------------------------

@@ -19,13 +19,6 @@ using namespace Module1;
 namespace
 {
 
-void ResetModel()
-{
-    Module1::testing::ResetToStartUp();
-    testing::ClearRndSequence();
-    Stend::V = Stend::Vars{};
-}
-
 // A loaded bench, not shown.
 std::unique_ptr<Stend> LoadedBench()
 {
@@ -83,7 +76,7 @@ class TestBench : public QObject
 {
     Q_OBJECT
   private slots:
-    void init() { ResetModel(); }
+    void init() { testhelpers::ResetRun(); }
 
     // ---- Window and opening -------------------------------------------------
 

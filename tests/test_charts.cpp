@@ -27,11 +27,6 @@ namespace
 const QRgb kYellow = qRgb(255, 255, 0), kBlue = qRgb(0, 0, 255), kRed = qRgb(255, 0, 0);
 const double kInf = std::numeric_limits<double>::infinity();
 
-void ResetModel()
-{
-    Module1::testing::ResetToStartUp();
-}
-
 QStringList Captions(std::initializer_list<const forms::Label *> labels)
 {
     QStringList out;
@@ -167,7 +162,7 @@ class TestCharts : public QObject
     void initTestCase() { userLocale_ = QLocale(); }
     void init()
     {
-        ResetModel();
+        testhelpers::ResetRun();
         QLocale::setDefault(QLocale::c());
     }
     void cleanup() { QLocale::setDefault(userLocale_); }

@@ -86,7 +86,7 @@ class TestRobust : public QObject
     {
         std::mt19937 gen(2026);
         for (int run = 0; run < 300; ++run) {
-            testing::ResetToStartUp();
+            testhelpers::ResetRun();
             const QString refusal = EnterThroughTheDialog(gen);
             const QString data = QString("U1h %1 fr %2 I1h %3 I2h %4 w1 %5 w2 %6 U2xx %7 uk %8")
                                      .arg(Params.U1h)
