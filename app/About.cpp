@@ -2,7 +2,6 @@
 
 #include "app/MyMind.h"
 #include "forms/Faces.h"
-#include "forms/Twips.h"
 #include "model/Module1.h"
 
 #include <QDate>

@@ -1,7 +1,6 @@
 #include "app/Schema.h"
 
 #include "forms/Faces.h"
-#include "forms/Twips.h"
 
 using forms::Align;
 using forms::Label;

@@ -1,7 +1,6 @@
 #include "app/Schema2.h"
 
 #include "forms/Faces.h"
-#include "forms/Twips.h"
 
 Schema2::Schema2(QWidget *parent) : OkForm(parent)
 {

@@ -1,7 +1,6 @@
 #include "app/Sel_Data.h"
 
 #include "forms/Faces.h"
-#include "forms/Twips.h"
 #include "model/Module1.h"
 
 using namespace Module1;

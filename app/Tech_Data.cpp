@@ -1,7 +1,6 @@
 #include "app/Tech_Data.h"
 
 #include "forms/Faces.h"
-#include "forms/Twips.h"
 #include "model/Module1.h"
 
 #include <QLocale>

@@ -4,7 +4,6 @@
 #include "bench/Err_Uz.h"
 #include "forms/Faces.h"
 #include "forms/Locale.h"
-#include "forms/Twips.h"
 #include "model/Module1.h"
 
 #include <QEvent>

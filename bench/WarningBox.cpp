@@ -1,7 +1,6 @@
 #include "bench/WarningBox.h"
 
 #include "forms/Faces.h"
-#include "forms/Twips.h"
 
 WarningBox::WarningBox(const WarningLayout &layout, QWidget *parent) : forms::OkForm(parent)
 {

@@ -1,7 +1,6 @@
 #include "charts/V_Chrct.h"
 
 #include "forms/Faces.h"
-#include "forms/Twips.h"
 #include "model/Module1.h"
 
 #include <QPainter>

@@ -211,12 +211,6 @@ void Line::SetPoints(float x1, float y1, float x2, float y2)
     Relayout();
 }
 
-void Line::SetColor(const QColor &c)
-{
-    color_ = c;
-    update();
-}
-
 void Line::Relayout()
 {
     const int ax = Px(x1_), ay = Px(y1_), bx = Px(x2_), by = Px(y2_);
@@ -401,9 +395,8 @@ void Picture::paintEvent(QPaintEvent *)
 
 void Picture::mousePressEvent(QMouseEvent *e)
 {
-    if (MouseDown)
-        MouseDown(ButtonCode(e->button()), ShiftCode(e->modifiers()), Twips(e->position().x()),
-                  Twips(e->position().y()));
+    // Taken, so that the moves and the release that follow come to the picture.
+    e->accept();
 }
 
 void Picture::mouseMoveEvent(QMouseEvent *e)

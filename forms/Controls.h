@@ -29,7 +29,6 @@ class Placed
     void SetLeft(float left) { Move(left, top_, width_, height_); }
     void SetTop(float top) { Move(left_, top, width_, height_); }
     void SetWidth(float width) { Move(left_, top_, width, height_); }
-    void SetHeight(float height) { Move(left_, top_, width_, height); }
 
   protected:
     virtual QWidget *AsWidget() = 0;
@@ -118,7 +117,6 @@ class Line : public QWidget
     float X2() const { return x2_; }
     float Y2() const { return y2_; }
     void SetPoints(float x1, float y1, float x2, float y2);
-    void SetColor(const QColor &c);
     QColor Color() const { return color_; }
     int BorderWidth() const { return width_; }
     void SetVisible(bool v) { setVisible(v); }
@@ -178,7 +176,6 @@ class Picture : public QWidget, public Placed
     void SetBorder(bool border);
 
     using MouseHandler = std::function<void(short Button, short Shift, float X, float Y)>;
-    MouseHandler MouseDown;
     MouseHandler MouseMove;
     MouseHandler MouseUp;
 
