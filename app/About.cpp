@@ -1,7 +1,7 @@
 #include "app/About.h"
 
 #include "app/MyMind.h"
-#include "forms/Twips.h"
+#include "forms/Faces.h"
 #include "model/Module1.h"
 
 #include <QDate>
@@ -43,14 +43,12 @@ QString About::PurposeText()
     return text;
 }
 
-About::About(QWidget *parent) : Form(parent)
+About::About(QWidget *parent) : OkForm(parent)
 {
     SetCaption(QStringLiteral("О программе..."));
     SetClientSize(8415, 7815);
     SetClientPosition(1770, 690);
 
-    const FontSpec bold{.name = "MS Sans Serif", .size = 9.75, .bold = true};
-    const FontSpec smallBold{.name = "MS Sans Serif", .size = 8.25, .bold = true};
     const QColor yellow(255, 255, 0);
 
     // The banner and its corner dots, with the organisations' names in front.
@@ -73,27 +71,25 @@ About::About(QWidget *parent) : Form(parent)
         l->SetForeColor(yellow);
         return l;
     };
-    Label3 = bannerLabel(600, 240, 7215, 615, QStringLiteral(" Тальвер"), bold);
-    Label10 = bannerLabel(120, 840, 8175, 375, QStringLiteral("Дельтарин"), bold);
-    Label14 = bannerLabel(120, 1200, 8175, 495, QStringLiteral("Ормикон"),
-                          FontSpec{.name = "MS Sans Serif", .size = 18});
+    Label3 = bannerLabel(600, 240, 7215, 615, QStringLiteral(" Тальвер"), forms::kSans975Bold);
+    Label10 = bannerLabel(120, 840, 8175, 375, QStringLiteral("Дельтарин"), forms::kSans975Bold);
+    Label14 = bannerLabel(120, 1200, 8175, 495, QStringLiteral("Ормикон"), forms::kSans18);
     Label15 = bannerLabel(1080, 1800, 6255, 375, QStringLiteral("( Ормикон Тальвер-Дельтарин )"),
-                          FontSpec{.name = "MS Sans Serif", .size = 13.5});
+                          forms::kSans135);
 
-    Label11 =
-        new Label(this, 1320, 2520, 5775, 255,
-                  QStringLiteral("Лабораторно-исследовательский модуль"), bold, Align::Center);
-    Label12 =
-        new Label(this, 1320, 2880, 5775, 495, QStringLiteral("   Велмарис"),
-                  FontSpec{.name = "MS Sans Serif", .size = 9.75, .bold = true, .italic = true},
-                  Align::Center);
-    Label1 = new Label(this, 960, 3600, 5775, 255,
-                       QStringLiteral("Разработал:  студент группы ЭТ-11"), smallBold, Align::Left);
+    Label11 = new Label(this, 1320, 2520, 5775, 255,
+                        QStringLiteral("Лабораторно-исследовательский модуль"), forms::kSans975Bold,
+                        Align::Center);
+    Label12 = new Label(this, 1320, 2880, 5775, 495, QStringLiteral("   Велмарис"),
+                        forms::kSans975BoldItalic, Align::Center);
+    Label1 =
+        new Label(this, 960, 3600, 5775, 255, QStringLiteral("Разработал:  студент группы ЭТ-11"),
+                  forms::kSans825Bold, Align::Left);
     Label2 = new Label(this, 1320, 3840, 3975, 255, QStringLiteral("Автор учебного модуля"),
                        forms::DefaultFontSpec(), Align::Left);
     Label2->DblClick = [this] { Label2_DblClick(); };
-    Label7 = new Label(this, 960, 4080, 1815, 255, QStringLiteral("Руководители:"), smallBold,
-                       Align::Left);
+    Label7 = new Label(this, 960, 4080, 1815, 255, QStringLiteral("Руководители:"),
+                       forms::kSans825Bold, Align::Left);
     Label8 = new Label(this, 1320, 4320, 6255, 255,
                        QStringLiteral("доцент,  к.т.н.     руководитель разработки"),
                        forms::DefaultFontSpec(), Align::Left);
@@ -107,9 +103,7 @@ About::About(QWidget *parent) : Form(parent)
     Text1->SetForeColor(QColor(0, 0, 0));
     Text1->SetText(PurposeText());
 
-    Command1 = new forms::CommandButton(this, 3600, 6960, 1215, 375, QStringLiteral("OK"));
-    Command1->SetFont(FontSpec{.name = "MS Sans Serif", .size = 12, .bold = true});
-    Command1->Click = [this] { Command1_Click(); };
+    MakeOk(3600, 6960, 1215, 375, forms::kSans12Bold);
 
     Label13 = new Label(this, 3120, 7440, 2295, 255, QStringLiteral("© Авторы модуля, 2000"),
                         forms::DefaultFontSpec(), Align::Left);
@@ -140,11 +134,6 @@ void About::Form_Load()
 {
     Params.EggClicks = 0;
     Params.EggDateOk = CurrentYear() > 2000 ? True : False;
-}
-
-void About::Command1_Click()
-{
-    Unload();
 }
 
 void About::Label2_DblClick()

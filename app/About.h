@@ -5,14 +5,14 @@
 #pragma once
 
 #include "forms/Controls.h"
-#include "forms/Form.h"
+#include "forms/OkForm.h"
 #include "forms/TextArea.h"
 #include "forms/Timer.h"
 
 #include <array>
 #include <functional>
 
-class About : public forms::Form
+class About : public forms::OkForm
 {
     Q_OBJECT
   public:
@@ -32,7 +32,6 @@ class About : public forms::Form
     forms::Label *Label8;
     forms::Label *Label9;
     forms::TextArea *Text1;
-    forms::CommandButton *Command1;
     forms::Label *Label13;
     forms::Line *Line11;
     forms::Line *Line9;
@@ -49,7 +48,6 @@ class About : public forms::Form
     forms::Timer *Timer1;
 
     void Form_Load();
-    void Command1_Click();
     void Label2_DblClick();
     void Timer1_Timer();
 

@@ -1,6 +1,6 @@
 #include "app/MyMind.h"
 
-#include "forms/Twips.h"
+#include "forms/Faces.h"
 #include "model/Module1.h"
 
 using namespace Module1;
@@ -21,7 +21,7 @@ MyMind::MyMind(forms::Form *opener, QWidget *parent) : Form(parent), opener_(ope
     Label1->SetAlignment(forms::Align::Center);
     Label1->SetBackColor(QColor(0, 0, 128));
     Label1->SetForeColor(QColor(255, 255, 0));
-    Label1->SetFont(forms::FontSpec{.name = "Times New Roman", .size = 24});
+    Label1->SetFont(forms::kTimes24);
 
     Timer1 = new forms::Timer(this, 100);
     Timer1->Tick = [this] { Timer1_Timer(); };

@@ -2,10 +2,10 @@
 #pragma once
 
 #include "forms/Controls.h"
-#include "forms/Form.h"
 #include "forms/FramedPicture.h"
+#include "forms/OkForm.h"
 
-class Schema : public forms::Form
+class Schema : public forms::OkForm
 {
     Q_OBJECT
   public:
@@ -16,8 +16,6 @@ class Schema : public forms::Form
     forms::Label *Label3;
     forms::Label *Label4;
     forms::Label *Label5;
-    forms::CommandButton *Command1;
 
     void Form_Load() {}
-    void Command1_Click();
 };

@@ -1,8 +1,8 @@
 #include "app/Schema2.h"
 
-#include "forms/Twips.h"
+#include "forms/Faces.h"
 
-Schema2::Schema2(QWidget *parent) : Form(parent)
+Schema2::Schema2(QWidget *parent) : OkForm(parent)
 {
     SetCaption(QStringLiteral("Схема проведения эксперимента"));
     SetClientSize(8235, 4170);
@@ -11,13 +11,5 @@ Schema2::Schema2(QWidget *parent) : Form(parent)
     Image1 = new forms::FramedPicture(this, 240, 240, 7770, 3075,
                                       QPixmap(QStringLiteral(":/schema2.png")));
 
-    Command1 = new forms::CommandButton(this, 3480, 3480, 1215, 495, QStringLiteral("OK"));
-    Command1->SetFont(forms::FontSpec{.name = "MS Sans Serif", .size = 12, .bold = true});
-    Command1->Click = [this] { Command1_Click(); };
-    Command1->setFocus();
-}
-
-void Schema2::Command1_Click()
-{
-    Unload();
+    MakeOk(3480, 3480, 1215, 495, forms::kSans12Bold)->setFocus();
 }

@@ -1,6 +1,6 @@
 #include "app/Sel_Data.h"
 
-#include "forms/Twips.h"
+#include "forms/Faces.h"
 #include "model/Module1.h"
 
 using namespace Module1;
@@ -13,21 +13,17 @@ Sel_Data::Sel_Data(QWidget *parent) : Form(parent)
     SetClientSize(4620, 2145);
     SetClientPosition(2580, 2355);
 
-    const forms::FontSpec optionFont{
-        .name = QStringLiteral("MS Sans Serif"), .size = 9.75, .bold = true};
-
     // Both option buttons lie on the window itself, so they form one exclusive group.
     Option1 = new forms::OptionButton(this, 1200, 480, 375, 255, {});
-    Option1->SetFont(optionFont);
+    Option1->SetFont(forms::kSans975Bold);
     Label7[0] = new forms::Label(this, 1680, 480, 1815, 255, QStringLiteral("ТС-31-1"));
-    Label7[0]->SetFont(optionFont);
+    Label7[0]->SetFont(forms::kSans975Bold);
     Option2 = new forms::OptionButton(this, 1200, 960, 375, 255, {});
-    Option2->SetFont(optionFont);
+    Option2->SetFont(forms::kSans975Bold);
     Label7[1] = new forms::Label(this, 1680, 960, 2415, 255, QStringLiteral("Произвольный тип"));
-    Label7[1]->SetFont(optionFont);
+    Label7[1]->SetFont(forms::kSans975Bold);
     Command1 = new forms::CommandButton(this, 1800, 1440, 1215, 495, QStringLiteral("OK"));
-    Command1->SetFont(
-        forms::FontSpec{.name = QStringLiteral("MS Sans Serif"), .size = 12, .bold = true});
+    Command1->SetFont(forms::kSans12Bold);
 
     setTabOrder(Option1, Option2);
     setTabOrder(Option2, Command1);

@@ -1,53 +1,53 @@
 #include "app/Tech_Data.h"
 
-#include "forms/Twips.h"
+#include "forms/Faces.h"
 #include "model/Module1.h"
 
+#include <QLocale>
 #include <QMessageBox>
 #include <cmath>
 
+using forms::kSans12Bold;
+using forms::kSans975Bold;
+using forms::kSerif18;
+using forms::kSerif825;
 using namespace Module1;
 
 namespace
 {
 
-// One row of the dialog: its box, its row label, the datum it edits.
+// Beyond 1E+07 the limits and the meter model leave the range of doubles;
+// below 1E-07 a datum that they divide by is (practically) zero.
+constexpr Tech_Data::Bounds kAnyValue{.least = 0, .most = 1E+07};
+constexpr Tech_Data::Bounds kNonZeroValue{.least = 1E-07, .most = 1E+07};
+
+// One row of the dialog: its box, its row label, the datum it edits, the
+// values it takes.
 struct Row {
     forms::TextBox *Tech_Data::*box;
     forms::Label *Tech_Data::*label;
     double TransformerParams::*field;
-    bool nonZero; // a zero here makes the bench and the charts divide by zero
+    Tech_Data::Bounds bounds;
 };
 
+// A zero in U1h, I2h, w2 or uk makes the bench and the charts divide by zero.
 constexpr Row kRows[] = {
-    {&Tech_Data::U1ht, &Tech_Data::Label6, &TransformerParams::U1h, true},
-    {&Tech_Data::frt, &Tech_Data::Label2, &TransformerParams::fr, false},
-    {&Tech_Data::I1ht, &Tech_Data::Label3, &TransformerParams::I1h, false},
-    {&Tech_Data::I2ht, &Tech_Data::Label4, &TransformerParams::I2h, true},
-    {&Tech_Data::w1t, &Tech_Data::Label1, &TransformerParams::w1, false},
-    {&Tech_Data::w2t, &Tech_Data::Label13, &TransformerParams::w2, true},
-    {&Tech_Data::U2xxt, &Tech_Data::Label9, &TransformerParams::U2xx, false},
-    {&Tech_Data::ukt, &Tech_Data::Label10, &TransformerParams::uk, true},
+    {&Tech_Data::U1ht, &Tech_Data::Label6, &TransformerParams::U1h, kNonZeroValue},
+    {&Tech_Data::frt, &Tech_Data::Label2, &TransformerParams::fr, kAnyValue},
+    {&Tech_Data::I1ht, &Tech_Data::Label3, &TransformerParams::I1h, kAnyValue},
+    {&Tech_Data::I2ht, &Tech_Data::Label4, &TransformerParams::I2h, kNonZeroValue},
+    {&Tech_Data::w1t, &Tech_Data::Label1, &TransformerParams::w1, kAnyValue},
+    {&Tech_Data::w2t, &Tech_Data::Label13, &TransformerParams::w2, kNonZeroValue},
+    {&Tech_Data::U2xxt, &Tech_Data::Label9, &TransformerParams::U2xx, kAnyValue},
+    {&Tech_Data::ukt, &Tech_Data::Label10, &TransformerParams::uk, kNonZeroValue},
 };
 constexpr std::size_t kRowCount = std::size(kRows);
 
-// Beyond these magnitudes the limits and the meter model leave the range of
-// doubles or divide by (practically) zero.
-constexpr double kMaxMagnitude = 1E+07;
-constexpr double kMinMagnitude = 1E-07;
-
-bool Acceptable(double value, bool nonZero)
+// A bound as the refusal writes it: 1E+07, 1E-07.
+QString BoundText(double bound)
 {
-    const double magnitude = std::fabs(value);
-    return std::isfinite(value) && magnitude <= kMaxMagnitude &&
-           (!nonZero || magnitude >= kMinMagnitude);
+    return QString::number(bound, 'E', QLocale::FloatingPointShortest);
 }
-
-const forms::FontSpec kRowFont{.name = QStringLiteral("MS Sans Serif"), .size = 9.75, .bold = true};
-const forms::FontSpec kLetterFont{.name = QStringLiteral("MS Serif"), .size = 18};
-const forms::FontSpec kSubscriptFont{.name = QStringLiteral("MS Serif"), .size = 8.25};
-const forms::FontSpec kButtonFont{
-    .name = QStringLiteral("MS Sans Serif"), .size = 12, .bold = true};
 
 } // namespace
 
@@ -71,66 +71,67 @@ Tech_Data::Tech_Data(QWidget *parent) : Form(parent)
     const forms::FontSpec plain = forms::DefaultFontSpec();
 
     Label6 = new forms::Label(this, 2040, 240, 4095, 255,
-                              QStringLiteral(" Номинальное напряжение питания"), kRowFont);
-    Label23 = new forms::Label(this, 6240, 120, 255, 375, QStringLiteral("U"), kLetterFont);
-    Label24 = new forms::Label(this, 6480, 360, 255, 255, QStringLiteral("1Н"), kSubscriptFont);
+                              QStringLiteral(" Номинальное напряжение питания"), kSans975Bold);
+    Label23 = new forms::Label(this, 6240, 120, 255, 375, QStringLiteral("U"), kSerif18);
+    Label24 = new forms::Label(this, 6480, 360, 255, 255, QStringLiteral("1Н"), kSerif825);
     U1ht = box(240, true);
-    Label12 = new forms::Label(this, 8400, 240, 615, 255, QStringLiteral("В"), kRowFont);
+    Label12 = new forms::Label(this, 8400, 240, 615, 255, QStringLiteral("В"), kSans975Bold);
 
     Label2 = new forms::Label(this, 2040, 720, 4095, 255,
-                              QStringLiteral("      Частота питающего напряжения"), kRowFont);
-    Label27 = new forms::Label(this, 6240, 600, 255, 375, QStringLiteral("f"), kLetterFont);
+                              QStringLiteral("      Частота питающего напряжения"), kSans975Bold);
+    Label27 = new forms::Label(this, 6240, 600, 255, 375, QStringLiteral("f"), kSerif18);
     frt = box(720, true);
-    Label14 = new forms::Label(this, 8400, 720, 615, 255, QStringLiteral("Гц"), kRowFont);
+    Label14 = new forms::Label(this, 8400, 720, 615, 255, QStringLiteral("Гц"), kSans975Bold);
 
     Label3 = new forms::Label(this, 1680, 1200, 4455, 255,
-                              QStringLiteral(" Номинальный ток первичной обмотки"), kRowFont);
-    Label5 = new forms::Label(this, 6240, 1080, 255, 375, QStringLiteral("I"), kLetterFont);
-    Label11 = new forms::Label(this, 6360, 1320, 255, 255, QStringLiteral("1Н"), kSubscriptFont);
+                              QStringLiteral(" Номинальный ток первичной обмотки"), kSans975Bold);
+    Label5 = new forms::Label(this, 6240, 1080, 255, 375, QStringLiteral("I"), kSerif18);
+    Label11 = new forms::Label(this, 6360, 1320, 255, 255, QStringLiteral("1Н"), kSerif825);
     I1ht = box(1200, true);
-    Label15 = new forms::Label(this, 8400, 1200, 615, 255, QStringLiteral("А"), kRowFont);
+    Label15 = new forms::Label(this, 8400, 1200, 615, 255, QStringLiteral("А"), kSans975Bold);
 
     Label4 = new forms::Label(this, 1680, 1680, 4455, 255,
-                              QStringLiteral(" Номинальный ток вторичной обмотки"), kRowFont);
-    Label34 = new forms::Label(this, 6240, 1560, 255, 375, QStringLiteral("I"), kLetterFont);
-    Label35 = new forms::Label(this, 6360, 1800, 375, 255, QStringLiteral("2Н"), kSubscriptFont);
+                              QStringLiteral(" Номинальный ток вторичной обмотки"), kSans975Bold);
+    Label34 = new forms::Label(this, 6240, 1560, 255, 375, QStringLiteral("I"), kSerif18);
+    Label35 = new forms::Label(this, 6360, 1800, 375, 255, QStringLiteral("2Н"), kSerif825);
     I2ht = box(1680, true);
-    Label42 = new forms::Label(this, 8400, 1680, 615, 255, QStringLiteral("А"), kRowFont);
+    Label42 = new forms::Label(this, 8400, 1680, 615, 255, QStringLiteral("А"), kSans975Bold);
 
     Label1 = new forms::Label(this, 1920, 2160, 4215, 255,
-                              QStringLiteral("    Число витков первичной обмотки"), kRowFont);
-    Label30 = new forms::Label(this, 6240, 2040, 255, 375, QStringLiteral("w"), kLetterFont);
-    Label31 = new forms::Label(this, 6480, 2280, 255, 255, QStringLiteral("1"), kSubscriptFont);
+                              QStringLiteral("    Число витков первичной обмотки"), kSans975Bold);
+    Label30 = new forms::Label(this, 6240, 2040, 255, 375, QStringLiteral("w"), kSerif18);
+    Label31 = new forms::Label(this, 6480, 2280, 255, 255, QStringLiteral("1"), kSerif825);
     w1t = box(2160, false);
 
     Label13 = new forms::Label(this, 1920, 2640, 4215, 255,
-                               QStringLiteral("    Число витков вторичной обмотки"), kRowFont);
-    Label25 = new forms::Label(this, 6240, 2520, 255, 495, QStringLiteral("w"), kLetterFont);
-    Label26 = new forms::Label(this, 6480, 2760, 255, 255, QStringLiteral("2"), kSubscriptFont);
+                               QStringLiteral("    Число витков вторичной обмотки"), kSans975Bold);
+    Label25 = new forms::Label(this, 6240, 2520, 255, 495, QStringLiteral("w"), kSerif18);
+    Label26 = new forms::Label(this, 6480, 2760, 255, 255, QStringLiteral("2"), kSerif825);
     w2t = box(2640, false);
 
     Label9 = new forms::Label(this, 120, 3120, 6015, 255,
                               QStringLiteral(" Напряжение холостого хода на вторичной обмотке "),
-                              kRowFont);
-    Label38 = new forms::Label(this, 6240, 3000, 375, 375, QStringLiteral("U"), kLetterFont);
-    Label39 = new forms::Label(this, 6480, 3240, 375, 255, QStringLiteral("2ХХ"), kSubscriptFont);
+                              kSans975Bold);
+    Label38 = new forms::Label(this, 6240, 3000, 375, 375, QStringLiteral("U"), kSerif18);
+    Label39 = new forms::Label(this, 6480, 3240, 375, 255, QStringLiteral("2ХХ"), kSerif825);
     U2xxt = box(3120, true);
-    Label19 = new forms::Label(this, 8400, 3120, 615, 255, QStringLiteral("В"), kRowFont);
+    Label19 = new forms::Label(this, 8400, 3120, 615, 255, QStringLiteral("В"), kSans975Bold);
 
-    Label10 = new forms::Label(this, 1680, 3600, 4455, 255,
-                               QStringLiteral("      Напряжение короткого замыкания"), kRowFont);
-    Label29 = new forms::Label(this, 6240, 3480, 255, 375, QStringLiteral("u"), kLetterFont);
+    Label10 =
+        new forms::Label(this, 1680, 3600, 4455, 255,
+                         QStringLiteral("      Напряжение короткого замыкания"), kSans975Bold);
+    Label29 = new forms::Label(this, 6240, 3480, 255, 375, QStringLiteral("u"), kSerif18);
     Label41 = new forms::Label(this, 6480, 3720, 255, 255, QStringLiteral("К%"), plain);
     ukt = box(3600, true);
-    Label20 = new forms::Label(this, 8400, 3600, 615, 255, QStringLiteral("%"), kRowFont);
+    Label20 = new forms::Label(this, 8400, 3600, 615, 255, QStringLiteral("%"), kSans975Bold);
 
     Line1 = new forms::Line(this, 120, 4080, 8640, 4080);
     Label21 = new forms::Label(this, 960, 4320, 3615, 255,
-                               QStringLiteral("Текущий тип трансформатора:"), kRowFont);
+                               QStringLiteral("Текущий тип трансформатора:"), kSans975Bold);
     Label21->SetAlignment(forms::Align::Center);
-    Label22 = new forms::Label(this, 4680, 4320, 1935, 255, {}, kRowFont);
+    Label22 = new forms::Label(this, 4680, 4320, 1935, 255, {}, kSans975Bold);
     Command1 = new forms::CommandButton(this, 6960, 4320, 1455, 375, QStringLiteral("OK"));
-    Command1->SetFont(kButtonFont);
+    Command1->SetFont(kSans12Bold);
 
     // The turn counts come last in the focus order.
     QWidget *const order[] = {U1ht, frt, I1ht, I2ht, U2xxt, ukt, Command1, w1t, w2t};
@@ -139,6 +140,25 @@ Tech_Data::Tech_Data(QWidget *parent) : Form(parent)
     U1ht->setFocus();
 
     Command1->Click = [this] { Command1_Click(); };
+}
+
+bool Tech_Data::Bounds::Takes(double value) const
+{
+    const double magnitude = std::fabs(value);
+    return std::isfinite(value) && magnitude >= least && magnitude <= most;
+}
+
+QString Tech_Data::Bounds::RuleText() const
+{
+    QString text = QStringLiteral("Значение должно быть по модулю ");
+    if (least > 0)
+        text += QStringLiteral("не меньше ") + BoundText(least) + QStringLiteral(" и ");
+    return text + QStringLiteral("не больше ") + BoundText(most) + QStringLiteral(".");
+}
+
+const Tech_Data::Bounds &Tech_Data::RowBounds(std::size_t row)
+{
+    return kRows[row].bounds;
 }
 
 std::array<forms::TextBox *, 8> Tech_Data::Boxes() const
@@ -170,7 +190,7 @@ void Tech_Data::Command1_Click()
     std::array<double, kRowCount> values{};
     for (std::size_t i = 0; i < kRowCount; ++i) {
         values[i] = LeadingNumber((this->*kRows[i].box)->Text().toStdString());
-        if (!Acceptable(values[i], kRows[i].nonZero)) {
+        if (!kRows[i].bounds.Takes(values[i])) {
             Refuse(i);
             return;
         }
@@ -183,12 +203,9 @@ void Tech_Data::Command1_Click()
 
 void Tech_Data::Refuse(std::size_t row)
 {
-    const QString rule = kRows[row].nonZero
-                             ? QStringLiteral("Значение должно быть по модулю не меньше 1E-07 и "
-                                              "не больше 1E+07.")
-                             : QStringLiteral("Значение должно быть по модулю не больше 1E+07.");
     const QString text = (this->*kRows[row].label)->Caption().trimmed() +
-                         QStringLiteral(": недопустимое значение.\n") + rule;
+                         QStringLiteral(": недопустимое значение.\n") +
+                         kRows[row].bounds.RuleText();
     QMessageBox box(QMessageBox::Warning, QStringLiteral("Неправильно заданы параметры!"), text,
                     QMessageBox::Ok, this);
     box.exec();

@@ -62,6 +62,19 @@ class Tech_Data : public forms::Form
     // The eight boxes in the order in which they are filled and read back.
     std::array<forms::TextBox *, 8> Boxes() const;
 
+    // The refusal rule of a box: "OK" takes a value whose magnitude lies from
+    // `least` to `most` (a `least` of 0 takes zero too), never a non-number
+    // or an infinity; the refusal's sentence is made from the same bounds.
+    struct Bounds {
+        double least;
+        double most;
+
+        bool Takes(double value) const;
+        QString RuleText() const;
+    };
+    // The bounds of box `row`, in the order of Boxes().
+    static const Bounds &RowBounds(std::size_t row);
+
   private:
     void LockFields(std::int16_t &Locked);
     // Tells why the value of box `row` was not taken and puts the focus back there.

@@ -1,8 +1,17 @@
 #include "bench/Err_Uz.h"
 
-Err_Uz::Err_Uz(QWidget *parent)
-    : WarningBox({"Неправильно заданы параметры!", 2775, 3555, 6135, 1545,
-                  "Напряжение не может быть отрицательным!", 5895, 375, 2400, 840},
-                 parent)
+namespace
 {
-}
+constexpr WarningLayout kLayout{.caption = "Неправильно заданы параметры!",
+                                .left = 2775,
+                                .top = 3555,
+                                .width = 6135,
+                                .height = 1545,
+                                .message = "Напряжение не может быть отрицательным!",
+                                .labelWidth = 5895,
+                                .labelHeight = 375,
+                                .buttonLeft = 2400,
+                                .buttonTop = 840};
+} // namespace
+
+Err_Uz::Err_Uz(QWidget *parent) : WarningBox(kLayout, parent) {}

@@ -2,8 +2,8 @@
 
 #include "bench/Err_U.h"
 #include "bench/Err_Uz.h"
+#include "forms/Faces.h"
 #include "forms/Locale.h"
-#include "forms/Twips.h"
 #include "model/Module1.h"
 
 #include <QEvent>
@@ -11,6 +11,8 @@
 #include <cmath>
 
 using namespace Module1;
+using forms::kSans825Bold;
+using forms::kSans975Bold;
 using forms::Label;
 
 Stend::Vars Stend::V;
@@ -32,17 +34,31 @@ bool OutsideClosed(float X, float Y, std::int16_t left, std::int16_t right, std:
     return X < left || X > right || Y < top || Y > bottom;
 }
 
-QString Utf8(const std::string &s)
+// Inside lever i's move area, the slot it slides along (bounds outside).
+bool InsideMoveArea(int i, float X, float Y)
+{
+    const Stend::Vars &v = Stend::V;
+    return InsideOpen(X, Y, v.LeverLeft[i], v.LeverRight[i], v.LeverBandTop[i],
+                      v.LeverBandBottom[i]);
+}
+
+// Outside lever i's keep area: its move area, the bounds belonging to it.
+bool OutsideKeepArea(int i, float X, float Y)
+{
+    const Stend::Vars &v = Stend::V;
+    return OutsideClosed(X, Y, v.LeverLeft[i], v.LeverRight[i], v.LeverBandTop[i],
+                         v.LeverBandBottom[i]);
+}
+
+// The model's texts are UTF-8.
+QString FromUtf8(const std::string &s)
 {
     return QString::fromStdString(s);
 }
 
-const forms::FontSpec kBold825{.name = QStringLiteral("MS Sans Serif"), .size = 8.25, .bold = true};
-const forms::FontSpec kBold975{.name = QStringLiteral("MS Sans Serif"), .size = 9.75, .bold = true};
-
 } // namespace
 
-Stend::Stend(QWidget *parent) : forms::Form(parent)
+Stend::Stend(QWidget *parent) : forms::OkForm(parent)
 {
     SetCaption(QStringLiteral("Стенд для исследования параметров и характеристик трансформатора"));
     SetClientSize(11550, 7635);
@@ -64,26 +80,26 @@ Stend::Stend(QWidget *parent) : forms::Form(parent)
 
     // The knob and the levers let the pointer through to the panel beneath.
     Image2 = new forms::Picture(this, 9300, 5580, 285, 360, QPixmap(QStringLiteral(":/knob.png")));
-    Image2->SetEnabled(false);
+    Image2->SetPointerThrough(true);
     const QPixmap lever(QStringLiteral(":/lever.png"));
     Image3[0] = new forms::Picture(this, 5235, 5740, 270, 135, lever);
     Image3[1] = new forms::Picture(this, 6885, 5740, 270, 135, lever);
     for (forms::Picture *p : Image3)
-        p->SetEnabled(false);
+        p->SetPointerThrough(true);
 
     const auto centre = forms::Align::Center;
-    Label10 = new Label(this, 1230, 1200, 495, 255, QStringLiteral("220"), kBold825, centre);
-    Label11 = new Label(this, 1970, 1200, 495, 255, QStringLiteral("50"), kBold825, centre);
-    Label1 = new Label(this, 5400, 1080, 1095, 255, QStringLiteral("Label1"), kBold825, centre);
-    Label3 = new Label(this, 7200, 1080, 1095, 255, QStringLiteral("Label3"), kBold825, centre);
-    Label4 = new Label(this, 9000, 1080, 1095, 255, QStringLiteral("Label4"), kBold825, centre);
-    Label5 = new Label(this, 5400, 3720, 1095, 255, QStringLiteral("Label5"), kBold825, centre);
-    Label7 = new Label(this, 7200, 3720, 1095, 255, QStringLiteral("Label7"), kBold825, centre);
-    Label8 = new Label(this, 9000, 3720, 1095, 255, QStringLiteral("Label8"), kBold825, centre);
+    Label10 = new Label(this, 1230, 1200, 495, 255, QStringLiteral("220"), kSans825Bold, centre);
+    Label11 = new Label(this, 1970, 1200, 495, 255, QStringLiteral("50"), kSans825Bold, centre);
+    Label1 = new Label(this, 5400, 1080, 1095, 255, QStringLiteral("Label1"), kSans825Bold, centre);
+    Label3 = new Label(this, 7200, 1080, 1095, 255, QStringLiteral("Label3"), kSans825Bold, centre);
+    Label4 = new Label(this, 9000, 1080, 1095, 255, QStringLiteral("Label4"), kSans825Bold, centre);
+    Label5 = new Label(this, 5400, 3720, 1095, 255, QStringLiteral("Label5"), kSans825Bold, centre);
+    Label7 = new Label(this, 7200, 3720, 1095, 255, QStringLiteral("Label7"), kSans825Bold, centre);
+    Label8 = new Label(this, 9000, 3720, 1095, 255, QStringLiteral("Label8"), kSans825Bold, centre);
     Label2 = new Label(this, 840, 6960, 4695, 255,
-                       QStringLiteral("Текущий режим работы трансформатора:"), kBold975,
+                       QStringLiteral("Текущий режим работы трансформатора:"), kSans975Bold,
                        forms::Align::Left);
-    Label6 = new Label(this, 5640, 6960, 3135, 255, QStringLiteral("Холостой ход"), kBold975,
+    Label6 = new Label(this, 5640, 6960, 3135, 255, QStringLiteral("Холостой ход"), kSans975Bold,
                        forms::Align::Left);
     Label9 = new Label(this, 8280, 6050, 975, 255, QStringLiteral("Label9"),
                        forms::DefaultFontSpec(), centre);
@@ -92,13 +108,10 @@ Stend::Stend(QWidget *parent) : forms::Form(parent)
     Line5 = new forms::Line(this, 5240, 6060, 5500, 6060, QColor(255, 0, 0), 2);
 
     // Created in the focus order: the button first, then the box.
-    Command1 = new forms::CommandButton(this, 9000, 6960, 1215, 495, QStringLiteral("OK"));
-    Command1->SetFont(kBold975);
-    Command1->Click = [this] { Command1_Click(); };
-    Command1->installEventFilter(this);
+    MakeOk(9000, 6960, 1215, 495, kSans975Bold)->installEventFilter(this);
 
     Text1 = new forms::TextBox(this, 3720, 1200, 615, 285);
-    Text1->SetFont(kBold825);
+    Text1->SetFont(kSans825Bold);
     Text1->KeyPress = [this](short &k) { Text1_KeyPress(k); };
     // Disabling the box while it has the focus (the change to mode 3) moves
     // the focus on, but that is no loss of focus of the box.
@@ -137,23 +150,18 @@ void Stend::Form_Load()
         V.LeverRight[i] = RoundInt16(double(V.LeverLeft[i]) + Image3[i]->Width());
     }
     const char32_t point = forms::DecimalSeparator();
-    Label10->SetCaption(Utf8(LocaleNumText(Params.U1h, point)));
-    Label11->SetCaption(Utf8(LocaleNumText(Params.fr, point)));
+    Label10->SetCaption(FromUtf8(LocaleNumText(Params.U1h, point)));
+    Label11->SetCaption(FromUtf8(LocaleNumText(Params.fr, point)));
     SetMode(ModeNoLoad);
     ShowContacts();
     Params.Rh = Floor(5 * Params.RhMin) - 1;
-    Label9->SetCaption(Utf8(FormatNum(Params.Rh)) + QStringLiteral(" Ом"));
+    Label9->SetCaption(FromUtf8(FormatNum(Params.Rh)) + QStringLiteral(" Ом"));
 }
 
 void Stend::ShowContacts()
 {
     Line5->SetVisible(V.ShortLeverTop == kLeverOn);
     Line7->SetVisible(V.LoadLeverTop == kLeverOn);
-}
-
-void Stend::Command1_Click()
-{
-    Unload();
 }
 
 bool Stend::eventFilter(QObject *watched, QEvent *event)
@@ -166,12 +174,23 @@ bool Stend::eventFilter(QObject *watched, QEvent *event)
         if (refused)
             return true;
     }
-    return forms::Form::eventFilter(watched, event);
+    return forms::OkForm::eventFilter(watched, event);
 }
 
 // ---- Dragging -----------------------------------------------------------------
 
 void Stend::Image1_MouseMove(short Button, short, float X, float Y)
+{
+    RefreshDragExtents();
+    if (Button != 1)
+        return;
+    GrabAt(X, Y);
+    if (MoveDragged(X, Y))
+        return;
+    DropLeft(X, Y);
+}
+
+void Stend::RefreshDragExtents()
 {
     V.KnobLeft = RoundInt16(double(Image2->Left()) - Image1->Left());
     V.KnobRight = RoundInt16(double(V.KnobLeft) + Image2->Width());
@@ -179,69 +198,97 @@ void Stend::Image1_MouseMove(short Button, short, float X, float Y)
         V.LeverTop[i] = RoundInt16(double(Image3[i]->Top()) - Image1->Top());
         V.LeverBottom[i] = RoundInt16(double(V.LeverTop[i]) + Image3[i]->Height());
     }
-    if (Button != 1)
-        return;
+}
 
+void Stend::GrabAt(float X, float Y)
+{
     for (int i = 0; i < 2; ++i)
         if (InsideOpen(X, Y, V.LeverLeft[i], V.LeverRight[i], V.LeverTop[i], V.LeverBottom[i]))
             V.LeverDragged[i] = True;
     if (InsideOpen(X, Y, V.KnobLeft, V.KnobRight, V.KnobTop, V.KnobBottom))
         V.KnobDragged = True;
+}
 
-    // Motion: at most one object moves per event.
-    const std::array<std::int16_t *, 2> tops{&V.ShortLeverTop, &V.LoadLeverTop};
+bool Stend::MoveDragged(float X, float Y)
+{
+    // At most one object moves per event.
     for (int i = 0; i < 2; ++i) {
-        if (V.LeverDragged[i] && InsideOpen(X, Y, V.LeverLeft[i], V.LeverRight[i],
-                                            V.LeverBandTop[i], V.LeverBandBottom[i])) {
-            *tops[i] = RoundInt16(double(Image1->Top()) - double(Image3[i]->Height()) / 2 + Y);
-            Image3[i]->SetTop(*tops[i]);
-            return;
+        if (V.LeverDragged[i] && InsideMoveArea(i, X, Y)) {
+            MoveLever(i, Y);
+            return true;
         }
     }
     if (V.KnobDragged && InsideOpen(X, Y, V.KnobMinX, V.KnobMaxX, V.KnobTop, V.KnobBottom)) {
-        V.KnobX = RoundInt16(X);
-        Image2->SetLeft(Image1->Left() - Image2->Width() / 2 + float(V.KnobX));
-        const std::int16_t travel = static_cast<std::int16_t>(V.KnobMaxX - V.KnobMinX);
-        const std::int16_t offset = static_cast<std::int16_t>(V.KnobX - V.KnobMinX);
-        Params.Rh = (double(offset) / double(travel) * 4) * Params.RhMin + Params.RhMin - 1;
-        Label9->SetCaption(Utf8(FormatNum(Floor(Params.Rh))) + QStringLiteral(" Ом"));
-        if (Params.Mode == ModeLoad)
-            UpdateMeters();
-        return;
+        MoveKnob(X);
+        return true;
     }
+    return false;
+}
 
-    // Drops: a dragged lever that the pointer has left snaps where it stands.
-    if (V.LeverDragged[0] && OutsideClosed(X, Y, V.LeverLeft[0], V.LeverRight[0], V.LeverBandTop[0],
-                                           V.LeverBandBottom[0])) {
-        V.LeverDragged[0] = False;
-        std::uint8_t m;
-        if (V.ShortLeverTop <= kLeverMid) {
-            V.ShortLeverTop = kLeverOn;
-            m = ModeShortCircuit;
-        } else {
-            V.ShortLeverTop = kLeverOff;
-            m = V.LoadLeverTop == kLeverOff ? ModeNoLoad : ModeLoad;
-        }
-        SetMode(m);
-        Image3[0]->SetTop(V.ShortLeverTop);
-        ShowContacts();
-    }
-    if (V.LeverDragged[1] && OutsideClosed(X, Y, V.LeverLeft[1], V.LeverRight[1], V.LeverBandTop[1],
-                                           V.LeverBandBottom[1])) {
-        V.LeverDragged[1] = False;
-        const bool on = V.LoadLeverTop <= kLeverMid;
-        V.LoadLeverTop = on ? kLeverOn : kLeverOff;
-        if (V.ShortLeverTop == kLeverOff)
-            SetMode(on ? ModeLoad : ModeNoLoad);
-        Image3[1]->SetTop(V.LoadLeverTop);
-        ShowContacts();
-    }
+void Stend::MoveLever(int i, float Y)
+{
+    std::int16_t &top = i == 0 ? V.ShortLeverTop : V.LoadLeverTop;
+    top = RoundInt16(double(Image1->Top()) - double(Image3[i]->Height()) / 2 + Y);
+    Image3[i]->SetTop(top);
+}
+
+void Stend::MoveKnob(float X)
+{
+    V.KnobX = RoundInt16(X);
+    Image2->SetLeft(Image1->Left() - Image2->Width() / 2 + float(V.KnobX));
+    const std::int16_t travel = static_cast<std::int16_t>(V.KnobMaxX - V.KnobMinX);
+    const std::int16_t offset = static_cast<std::int16_t>(V.KnobX - V.KnobMinX);
+    Params.Rh = (double(offset) / double(travel) * 4) * Params.RhMin + Params.RhMin - 1;
+    Label9->SetCaption(FromUtf8(FormatNum(Floor(Params.Rh))) + QStringLiteral(" Ом"));
+    if (Params.Mode == ModeLoad)
+        UpdateMeters();
+}
+
+void Stend::DropLeft(float X, float Y)
+{
+    // A dragged lever that the pointer has left snaps where it stands.
+    // Unlike the release, a drop leaves the other lever unsnapped: it may still be dragged.
+    // A knob that leaves its band only stops: it moves no switch, so no mode is selected.
+    if (V.LeverDragged[0] && OutsideKeepArea(0, X, Y))
+        DropShortLever();
+    if (V.LeverDragged[1] && OutsideKeepArea(1, X, Y))
+        DropLoadLever();
     if (Y < V.KnobTop || Y > V.KnobBottom)
         V.KnobDragged = False;
 }
 
+void Stend::DropShortLever()
+{
+    V.LeverDragged[0] = False;
+    std::uint8_t m;
+    if (V.ShortLeverTop <= kLeverMid) {
+        V.ShortLeverTop = kLeverOn;
+        m = ModeShortCircuit;
+    } else {
+        V.ShortLeverTop = kLeverOff;
+        // The load lever as it stands: one still dragged counts as on until it is snapped too.
+        m = V.LoadLeverTop == kLeverOff ? ModeNoLoad : ModeLoad;
+    }
+    SetMode(m);
+    Image3[0]->SetTop(V.ShortLeverTop);
+    ShowContacts();
+}
+
+void Stend::DropLoadLever()
+{
+    V.LeverDragged[1] = False;
+    const bool on = V.LoadLeverTop <= kLeverMid;
+    V.LoadLeverTop = on ? kLeverOn : kLeverOff;
+    // Short-circuit lever on: its mode stands; still dragged: its own drop or the release decides.
+    if (V.ShortLeverTop == kLeverOff)
+        SetMode(on ? ModeLoad : ModeNoLoad);
+    Image3[1]->SetTop(V.LoadLeverTop);
+    ShowContacts();
+}
+
 void Stend::Image1_MouseUp(short, short, float, float)
 {
+    // Any drag, the knob's too, ends with both levers snapped and the mode selected from them.
     if (V.LeverDragged[0] || V.LeverDragged[1] || V.KnobDragged) {
         if (V.ShortLeverTop <= kLeverMid) {
             V.ShortLeverTop = kLeverOn;
@@ -269,7 +316,7 @@ void Stend::SetMode(std::uint8_t m)
                                            "Под нагрузкой"};
     Label6->SetCaption(QString::fromUtf8(m <= 3 ? captions[m] : ""));
     Params.U1 = Params.Umax;
-    Text1->SetText(Utf8(FormatNum(Floor(Params.U1))));
+    Text1->SetText(FromUtf8(FormatNum(Floor(Params.U1))));
     UpdateMeters();
 }
 
@@ -290,7 +337,7 @@ double Stend::TruncDigits(short n, double x)
 void Stend::ShowReading(Label *label, double v, short decimals, const char *unit)
 {
     const double shown = TruncDigits(decimals, AddMeterError(2, v));
-    label->SetCaption(Utf8(FormatNum(shown)) + QString::fromUtf8(unit));
+    label->SetCaption(FromUtf8(FormatNum(shown)) + QString::fromUtf8(unit));
 }
 
 void Stend::UpdateMeters()
@@ -382,6 +429,6 @@ void Stend::ShowNegativeVoltage()
 
 void Stend::RestoreEntry()
 {
-    Text1->SetText(Utf8(FormatNum(Params.U1)));
+    Text1->SetText(FromUtf8(FormatNum(Params.U1)));
     Text1->setFocus();
 }

@@ -4,12 +4,12 @@
 #pragma once
 
 #include "forms/Controls.h"
-#include "forms/Form.h"
+#include "forms/OkForm.h"
 
 #include <array>
 #include <cstdint>
 
-class Stend : public forms::Form
+class Stend : public forms::OkForm
 {
     Q_OBJECT
   public:
@@ -37,7 +37,6 @@ class Stend : public forms::Form
     forms::Label *Label9;
     forms::Line *Line7;
     forms::Line *Line5;
-    forms::CommandButton *Command1;
     forms::TextBox *Text1;
 
     // Window-level variables; they live for the whole run. Coordinates are
@@ -71,7 +70,6 @@ class Stend : public forms::Form
     static constexpr std::int16_t kLeverMid = 5618;
 
     void Form_Load();
-    void Command1_Click();
     void Image1_MouseMove(short Button, short Shift, float X, float Y);
     void Image1_MouseUp(short Button, short Shift, float X, float Y);
     void Text1_KeyPress(short &KeyAscii);
@@ -88,6 +86,16 @@ class Stend : public forms::Form
     bool eventFilter(QObject *watched, QEvent *event) override;
 
   private:
+    // The steps of a pointer move over the panel, in their order.
+    void RefreshDragExtents();
+    void GrabAt(float X, float Y);
+    bool MoveDragged(float X, float Y); // true when something moved
+    void MoveLever(int i, float Y);
+    void MoveKnob(float X);
+    void DropLeft(float X, float Y);
+    void DropShortLever();
+    void DropLoadLever();
+
     bool CheckEntry(); // true when the value is accepted
     void ShowOverVoltage();
     void ShowNegativeVoltage();

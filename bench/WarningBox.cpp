@@ -1,31 +1,21 @@
 #include "bench/WarningBox.h"
 
-#include "forms/Twips.h"
+#include "forms/Faces.h"
 
-WarningBox::WarningBox(const WarningLayout &layout, QWidget *parent) : forms::Form(parent)
+WarningBox::WarningBox(const WarningLayout &layout, QWidget *parent) : forms::OkForm(parent)
 {
     SetCaption(QString::fromUtf8(layout.caption));
     SetClientSize(layout.width, layout.height);
     SetClientPosition(layout.left, layout.top);
     const QColor yellow(255, 255, 0);
     SetBackColor(yellow);
-    const forms::FontSpec font{.name = QStringLiteral("MS Sans Serif"), .size = 12, .bold = true};
 
     Label1 = new forms::Label(this, 120, 240, layout.labelWidth, layout.labelHeight,
                               QString::fromUtf8(layout.message));
-    Label1->SetFont(font);
+    Label1->SetFont(forms::kSans12Bold);
     Label1->SetForeColor(QColor(255, 0, 0));
     Label1->SetBackColor(yellow);
     Label1->SetAlignment(forms::Align::Center);
 
-    Command1 = new forms::CommandButton(this, layout.buttonLeft, layout.buttonTop, 1215, 495,
-                                        QStringLiteral("OK"));
-    Command1->SetFont(font);
-    Command1->Click = [this] { Command1_Click(); };
-    Command1->setFocus();
-}
-
-void WarningBox::Command1_Click()
-{
-    Unload();
+    MakeOk(layout.buttonLeft, layout.buttonTop, 1215, 495, forms::kSans12Bold)->setFocus();
 }

@@ -1,5 +1,6 @@
 #include "charts/ChartCommon.h"
 
+#include "forms/Faces.h"
 #include "forms/Form.h"
 #include "forms/Locale.h"
 #include "forms/Twips.h"
@@ -29,18 +30,12 @@ void WriteScale(double scale, std::initializer_list<forms::Label *> labels,
 }
 
 const QColor kChartGrey(192, 192, 192);
-const forms::FontSpec kTickFont{
-    .name = QStringLiteral("MS Sans Serif"), .size = 8.25, .bold = true};
-const forms::FontSpec kTitleFont{
-    .name = QStringLiteral("MS Sans Serif"), .size = 9.75, .bold = true, .italic = true};
-const forms::FontSpec kSubscriptFont{
-    .name = QStringLiteral("Small Fonts"), .size = 6.75, .bold = true, .italic = true};
-const forms::FontSpec kButtonFont{
-    .name = QStringLiteral("MS Sans Serif"), .size = 12, .bold = true};
 
 void WidenBlanksToFill(forms::Label *title)
 {
+    // Measured with the face's own blanks, whatever the label's spacing is now.
     QFont font = title->font();
+    font.setWordSpacing(0);
     const QString text = title->ShownText();
     // The face widens each run of blanks once.
     qsizetype blanks = 0;
@@ -51,12 +46,11 @@ void WidenBlanksToFill(forms::Label *title)
     const double room = title->width() - 2 - QFontMetricsF(font).horizontalAdvance(text);
     if (room <= 0)
         return;
-    font.setWordSpacing(room / blanks);
-    title->setFont(font);
+    title->SetWordSpacing(room / blanks);
 }
 
 Subscript::Subscript(QWidget *parent, float left, float top, const QString &text)
-    : forms::Label(parent, left, top, 255, 255, text, kSubscriptFont)
+    : forms::Label(parent, left, top, 255, 255, text, forms::kSmallFonts675BoldItalic)
 {
     SetBackColor(kChartGrey);
     SetTransparent(true);

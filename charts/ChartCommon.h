@@ -27,15 +27,15 @@ QString AxisText(double v);
 void WriteScale(double scale, std::initializer_list<forms::Label *> labels,
                 std::initializer_list<double> fractions);
 
-// The grey of the chart windows and the fonts of their labels.
+// The grey of the chart windows.
 extern const QColor kChartGrey;
-extern const forms::FontSpec kTickFont, kTitleFont, kSubscriptFont, kButtonFont;
 
 // The blanks of a centred axis title leave the room its subscript takes, as
 // wide as the classic face drew them; the face shown here has narrower
 // blanks, which would set the letter right of its subscript. Widens the
 // title's blanks until the text spans the label, less a pixel at each side,
-// so the letter ends where its subscript begins.
+// so the letter ends where its subscript begins. The widening is the label's
+// word spacing, which later changes of its font keep.
 void WidenBlanksToFill(forms::Label *title);
 
 // The subscript of a letter in a title: a transparent label whose text may be

@@ -1,5 +1,7 @@
 #include "charts/ChartWindow.h"
 
+#include "forms/Faces.h"
+
 #include <QPalette>
 
 namespace charts
@@ -7,17 +9,12 @@ namespace charts
 
 ChartWindow::ChartWindow(const QString &caption, int width, int height, int left, int top,
                          WaitBar waitBox, QWidget *parent)
-    : Form(parent), waitBox_(waitBox)
+    : OkForm(parent), waitBox_(waitBox)
 {
     SetCaption(caption);
     SetClientSize(width, height);
     SetBackColor(kChartGrey);
     SetClientPosition(left, top);
-}
-
-void ChartWindow::Command1_Click()
-{
-    Unload();
 }
 
 forms::Label *ChartWindow::MakeLabel(float left, float top, float width, float height,
@@ -33,7 +30,7 @@ forms::Label *ChartWindow::MakeLabel(float left, float top, float width, float h
 forms::Label *ChartWindow::MakeTick(float left, float top, forms::Align align, const QString &text,
                                     float width)
 {
-    return MakeLabel(left, top, width, 255, kTickFont, align, text);
+    return MakeLabel(left, top, width, 255, forms::kSans825Bold, align, text);
 }
 
 forms::Label *ChartWindow::MakeSubscript(float left, float top, const QString &text,
@@ -60,9 +57,7 @@ forms::Shape *ChartWindow::MakeFrame(float width, float height)
 
 void ChartWindow::MakeOk(float left, float top)
 {
-    Command1 = new forms::CommandButton(this, left, top, 2055, 375, QStringLiteral("OK"));
-    Command1->SetFont(kButtonFont);
-    Command1->Click = [this] { Command1_Click(); };
+    OkForm::MakeOk(left, top, 2055, 375, forms::kSans12Bold);
 }
 
 void ChartWindow::SetBar(float width)

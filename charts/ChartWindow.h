@@ -5,21 +5,17 @@
 
 #include "charts/ChartCommon.h"
 #include "forms/Controls.h"
-#include "forms/Form.h"
+#include "forms/OkForm.h"
 
 namespace charts
 {
 
-class ChartWindow : public forms::Form
+class ChartWindow : public forms::OkForm
 {
     Q_OBJECT
   public:
-    forms::CommandButton *Command1 = nullptr;
-
     // What the last load drew and how it moved the bar.
     Trace Drawn;
-
-    void Command1_Click();
 
   protected:
     // Client size and place in twips; `waitBox` is the wait box that opens

@@ -3,7 +3,6 @@
 #include "charts/HH_Chrct.h"
 #include "charts/KZ_Chrct.h"
 #include "charts/V_Chrct.h"
-#include "forms/Twips.h"
 #include "model/Module1.h"
 
 Chrct_Wait::Chrct_Wait(QWidget *parent) : Form(parent)

@@ -1,23 +1,17 @@
 #include "charts/V_Chrct.h"
 
-#include "forms/Twips.h"
+#include "forms/Faces.h"
 #include "model/Module1.h"
 
 #include <QPainter>
 #include <cmath>
 
+using forms::kSans975BoldItalic;
+using forms::kSymbol12BoldItalic;
+using forms::kSymbol135BoldItalic;
 using namespace Module1;
 
 using namespace charts;
-
-namespace
-{
-// The Greek eta of the efficiency's titles and the ",%" after it.
-const forms::FontSpec kEtaFont{
-    .name = QStringLiteral("Symbol"), .size = 13.5, .bold = true, .italic = true};
-const forms::FontSpec kPercentFont{
-    .name = QStringLiteral("Symbol"), .size = 12, .bold = true, .italic = true};
-} // namespace
 
 V_Chrct::V_Chrct(WaitBar waitBox, QWidget *parent)
     : ChartWindow(QStringLiteral("Внешняя характеристика"), 10215, 6780, 1215, 1110, waitBox,
@@ -72,19 +66,22 @@ V_Chrct::V_Chrct(WaitBar waitBox, QWidget *parent)
     Label7[1] = MakeTick(480, 2160, R, QStringLiteral("80"));
     Label8[1] = MakeTick(480, 1440, R, QStringLiteral("100"));
 
-    Label24[0] = MakeLabel(1680, 720, 1095, 255, kTitleFont, L, QStringLiteral("U  , В"), true);
+    Label24[0] =
+        MakeLabel(1680, 720, 1095, 255, kSans975BoldItalic, L, QStringLiteral("U  , В"), true);
     Label32[3] = MakeSubscript(1800, 840, QStringLiteral("2"));
     // The eta's opaque background covers the left of ",%".
-    Label34 = MakeLabel(1080, 720, 375, 375, kPercentFont, L, QStringLiteral(",%"), true);
-    Label3[2] = MakeLabel(840, 720, 375, 375, kEtaFont, C, QStringLiteral("h  "));
-    Label1[2] = MakeLabel(9000, 5280, 735, 255, kTitleFont, C, QStringLiteral("I   , А"), true);
+    Label34 = MakeLabel(1080, 720, 375, 375, kSymbol12BoldItalic, L, QStringLiteral(",%"), true);
+    Label3[2] = MakeLabel(840, 720, 375, 375, kSymbol135BoldItalic, C, QStringLiteral("h  "));
+    Label1[2] =
+        MakeLabel(9000, 5280, 735, 255, kSans975BoldItalic, C, QStringLiteral("I   , А"), true);
     WidenBlanksToFill(Label1[2]);
     Label32[2] = MakeSubscript(9090, 5400, QStringLiteral("2"), Label1[2]);
     Line18[1] = MakeLine(600, 6360, 840, 6360, 3, QColor(0, 0, 255));
-    Label28[0] = MakeLabel(1080, 6240, 735, 255, kTitleFont, R, QStringLiteral("КПД ,"), true);
-    Label29 = MakeLabel(1680, 6240, 375, 375, kEtaFont, L, QStringLiteral("h"), true);
+    Label28[0] =
+        MakeLabel(1080, 6240, 735, 255, kSans975BoldItalic, R, QStringLiteral("КПД ,"), true);
+    Label29 = MakeLabel(1680, 6240, 375, 375, kSymbol135BoldItalic, L, QStringLiteral("h"), true);
     Line25 = MakeLine(2880, 6360, 3120, 6360, 3, QColor(255, 0, 0));
-    Label28[1] = MakeLabel(3360, 6120, 3135, 495, kTitleFont, C,
+    Label28[1] = MakeLabel(3360, 6120, 3135, 495, kSans975BoldItalic, C,
                            QStringLiteral("Напряжение на вторичной обмотке , U"));
     Label28[1]->SetWordWrap(true);
     Label32[0] = MakeSubscript(5500, 6480, QStringLiteral("2"));

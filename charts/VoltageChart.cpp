@@ -1,11 +1,13 @@
 #include "charts/VoltageChart.h"
 
-#include "forms/Twips.h"
+#include "forms/Faces.h"
 #include "model/Module1.h"
 
 #include <QPainter>
 #include <cmath>
 
+using forms::kSans975BoldItalic;
+using forms::kSymbol1425Italic;
 using namespace Module1;
 
 namespace charts
@@ -14,7 +16,6 @@ namespace charts
 namespace
 {
 const QColor kBlue(0, 0, 255), kRed(255, 0, 0), kYellow(255, 255, 0);
-const forms::FontSpec kPhiFont{.name = QStringLiteral("Symbol"), .size = 14.25, .italic = true};
 } // namespace
 
 VoltageChart::VoltageChart(const QString &caption, const QString &subscript, WaitBar waitBox,
@@ -29,8 +30,8 @@ VoltageChart::VoltageChart(const QString &caption, const QString &subscript, Wai
     Shape1 = MakeFrame(11175, 5535);
     Line2 = MakeLine(3240, 1080, 3240, 5160, 2);
     Line3 = MakeLine(10440, 5160, 3240, 5160, 2);
-    Label2 = MakeLabel(9720, 5280, 1095, 255, kTitleFont, L, QStringLiteral("U  , В"));
-    Label3[0] = MakeLabel(2760, 720, 855, 255, kTitleFont, C, QStringLiteral("P  , Вт"));
+    Label2 = MakeLabel(9720, 5280, 1095, 255, kSans975BoldItalic, L, QStringLiteral("U  , В"));
+    Label3[0] = MakeLabel(2760, 720, 855, 255, kSans975BoldItalic, C, QStringLiteral("P  , Вт"));
     WidenBlanksToFill(Label3[0]);
     Line4 = voltageTick(3840);
     Line6 = voltageTick(4440);
@@ -63,8 +64,8 @@ VoltageChart::VoltageChart(const QString &caption, const QString &subscript, Wai
     Label23 = MakeTick(2520, 2880, R);
     Label24 = MakeTick(2520, 2160, R);
     Label25 = MakeTick(2520, 1440, R);
-    Label26[0] =
-        MakeLabel(720, 6240, 1815, 495, kTitleFont, C, QStringLiteral("Потребляемый ток , I"));
+    Label26[0] = MakeLabel(720, 6240, 1815, 495, kSans975BoldItalic, C,
+                           QStringLiteral("Потребляемый ток , I"));
     Label26[0]->SetWordWrap(true);
     Line18[0] = MakeLine(240, 6480, 480, 6480, 3, kBlue);
     Line25 = MakeLine(2880, 6480, 3120, 6480, 3, kRed);
@@ -80,10 +81,10 @@ VoltageChart::VoltageChart(const QString &caption, const QString &subscript, Wai
     Line19[1] = MakeLine(2160, 4440, 2400, 4440);
     Label15[1] = MakeTick(1920, 5040, C, zero, 255);
     Line1[1] = MakeLine(2280, 1080, 2280, 5160, 2);
-    Label3[2] = MakeLabel(1920, 720, 735, 255, kTitleFont, C, QStringLiteral("I   , А"));
+    Label3[2] = MakeLabel(1920, 720, 735, 255, kSans975BoldItalic, C, QStringLiteral("I   , А"));
     WidenBlanksToFill(Label3[2]);
     Line26[0] = MakeLine(2280, 5160, 2400, 5160, 2);
-    Label30 = MakeLabel(3360, 6240, 1815, 495, kTitleFont, L,
+    Label30 = MakeLabel(3360, 6240, 1815, 495, kSans975BoldItalic, L,
                         QStringLiteral("Потребляемая мощность , P"));
     Label30->SetWordWrap(true);
     Label32[0] = MakeSubscript(4635, 6600, subscript, Label30);
@@ -91,7 +92,7 @@ VoltageChart::VoltageChart(const QString &caption, const QString &subscript, Wai
     Label32[2] = MakeSubscript(1995, 840, subscript, Label3[2]);
     Label32[3] = MakeSubscript(9840, 5400, QStringLiteral("1"));
     Label32[4] = MakeSubscript(1440, 840, subscript);
-    Label3[1] = MakeLabel(720, 720, 735, 255, kTitleFont, C, QStringLiteral("cos"));
+    Label3[1] = MakeLabel(720, 720, 735, 255, kSans975BoldItalic, C, QStringLiteral("cos"));
     Label16[0] = MakeTick(480, 4320, R);
     Label17[0] = MakeTick(480, 3600, R);
     Label18[0] = MakeTick(480, 2880, R);
@@ -108,18 +109,19 @@ VoltageChart::VoltageChart(const QString &caption, const QString &subscript, Wai
     Label32[5] = MakePhi(1290, 630);
     Label32[6] = MakeSubscript(1870, 6600, subscript, Label26[0]);
     Line18[1] = MakeLine(5520, 6480, 5760, 6480, 3, kYellow);
-    Label26[1] =
-        MakeLabel(6000, 6240, 1815, 495, kTitleFont, L, QStringLiteral("Коэффициент мощности"));
+    Label26[1] = MakeLabel(6000, 6240, 1815, 495, kSans975BoldItalic, L,
+                           QStringLiteral("Коэффициент мощности"));
     Label26[1]->SetWordWrap(true);
     Label32[7] = MakePhi(7650, 6390);
-    Label3[3] = MakeLabel(7080, 6480, 735, 255, kTitleFont, C, QStringLiteral("cos"), true);
+    Label3[3] = MakeLabel(7080, 6480, 735, 255, kSans975BoldItalic, C, QStringLiteral("cos"), true);
     Label32[8] = MakeSubscript(7800, 6600, subscript);
     MakeOk(9240, 6480);
 }
 
 forms::Label *VoltageChart::MakePhi(float left, float top)
 {
-    return MakeLabel(left, top, 375, 375, kPhiFont, forms::Align::Left, QStringLiteral("j"), true);
+    return MakeLabel(left, top, 375, 375, kSymbol1425Italic, forms::Align::Left,
+                     QStringLiteral("j"), true);
 }
 
 void VoltageChart::LoadChart(std::uint8_t mode)

@@ -88,9 +88,7 @@ void Label::SetForeColor(const QColor &c)
 void Label::SetFont(const FontSpec &spec)
 {
     font_ = spec;
-    setFont(MakeFont(spec));
-    TextChanged();
-    update();
+    ApplyFont();
 }
 
 void Label::SetFontSize(double points)
@@ -109,6 +107,22 @@ void Label::SetFontItalic(bool italic)
 {
     font_.italic = italic;
     SetFont(font_);
+}
+
+void Label::SetWordSpacing(double pixels)
+{
+    wordSpacing_ = pixels;
+    ApplyFont();
+}
+
+void Label::ApplyFont()
+{
+    QFont font = MakeFont(font_);
+    if (wordSpacing_ != 0)
+        font.setWordSpacing(wordSpacing_);
+    setFont(font);
+    TextChanged();
+    update();
 }
 
 QString Label::ShownText() const
@@ -195,12 +209,6 @@ void Line::SetPoints(float x1, float y1, float x2, float y2)
     x2_ = x2;
     y2_ = y2;
     Relayout();
-}
-
-void Line::SetColor(const QColor &c)
-{
-    color_ = c;
-    update();
 }
 
 void Line::Relayout()
@@ -326,10 +334,10 @@ void Picture::UpdateOpaque()
                  !pixmap_.isNull() && !pixmap_.hasAlphaChannel() && covers);
 }
 
-void Picture::SetEnabled(bool enabled)
+void Picture::SetPointerThrough(bool through)
 {
-    enabled_ = enabled;
-    setAttribute(Qt::WA_TransparentForMouseEvents, !enabled);
+    pointerThrough_ = through;
+    setAttribute(Qt::WA_TransparentForMouseEvents, through);
 }
 
 void Picture::SetBorder(bool border)
@@ -387,9 +395,8 @@ void Picture::paintEvent(QPaintEvent *)
 
 void Picture::mousePressEvent(QMouseEvent *e)
 {
-    if (MouseDown)
-        MouseDown(ButtonCode(e->button()), ShiftCode(e->modifiers()), Twips(e->position().x()),
-                  Twips(e->position().y()));
+    // Taken, so that the moves and the release that follow come to the picture.
+    e->accept();
 }
 
 void Picture::mouseMoveEvent(QMouseEvent *e)

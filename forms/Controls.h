@@ -29,7 +29,6 @@ class Placed
     void SetLeft(float left) { Move(left, top_, width_, height_); }
     void SetTop(float top) { Move(left_, top, width_, height_); }
     void SetWidth(float width) { Move(left_, top_, width, height_); }
-    void SetHeight(float height) { Move(left_, top_, width_, height); }
 
   protected:
     virtual QWidget *AsWidget() = 0;
@@ -71,6 +70,10 @@ class Label : public QWidget, public Placed
     void SetFontSize(double points);
     void SetFontBold(bool bold);
     void SetFontItalic(bool italic);
+    // Extra room after each blank, in pixels (0: the face's own blanks). It
+    // is part of the label's font: every later change of the font keeps it.
+    void SetWordSpacing(double pixels);
+    double WordSpacing() const { return wordSpacing_; }
     // The text as it is drawn (Greek letters for a Symbol font).
     QString ShownText() const;
 
@@ -85,6 +88,7 @@ class Label : public QWidget, public Placed
     void mouseDoubleClickEvent(QMouseEvent *e) override;
 
   private:
+    void ApplyFont();
     void TextChanged();
     void UpdateOpaque();
 
@@ -97,6 +101,7 @@ class Label : public QWidget, public Placed
     QColor back_;
     QColor fore_;
     FontSpec font_;
+    double wordSpacing_ = 0;
 };
 
 // A straight line between two points in twips; ignores the pointer.
@@ -112,7 +117,6 @@ class Line : public QWidget
     float X2() const { return x2_; }
     float Y2() const { return y2_; }
     void SetPoints(float x1, float y1, float x2, float y2);
-    void SetColor(const QColor &c);
     QColor Color() const { return color_; }
     int BorderWidth() const { return width_; }
     void SetVisible(bool v) { setVisible(v); }
@@ -152,9 +156,9 @@ class Shape : public QWidget, public Placed
     QRect shown_; // the pixels it covers on its parent
 };
 
-// A bitmap shown at its size (or stretched to the control). A disabled
-// picture lets the pointer through to whatever lies beneath it. Pointer
-// positions reach the handlers in twips relative to the picture.
+// A bitmap shown at its size (or stretched to the control). A picture may
+// let the pointer through to whatever lies beneath it. Pointer positions
+// reach the handlers in twips relative to the picture.
 class Picture : public QWidget, public Placed
 {
     Q_OBJECT
@@ -165,12 +169,13 @@ class Picture : public QWidget, public Placed
     void SetPixmap(const QPixmap &p);
     const QPixmap &Pixmap() const { return pixmap_; }
     void SetStretch(bool stretch);
-    void SetEnabled(bool enabled);
-    bool Enabled() const { return enabled_; }
+    // Whether presses, moves and releases over the picture go to what lies
+    // beneath it instead (off by default); it still looks the same.
+    void SetPointerThrough(bool through);
+    bool PointerThrough() const { return pointerThrough_; }
     void SetBorder(bool border);
 
     using MouseHandler = std::function<void(short Button, short Shift, float X, float Y)>;
-    MouseHandler MouseDown;
     MouseHandler MouseMove;
     MouseHandler MouseUp;
 
@@ -190,7 +195,7 @@ class Picture : public QWidget, public Placed
     void UpdateOpaque();
     QPixmap pixmap_;
     bool stretch_ = false;
-    bool enabled_ = true;
+    bool pointerThrough_ = false;
     bool border_ = false;
 };
 

@@ -1,4 +1,4 @@
-// Shared helpers of the GUI tests.
+// Shared helpers of the tests.
 #pragma once
 
 #include <QApplication>
@@ -11,6 +11,13 @@
 
 namespace testhelpers
 {
+
+// The run as at program start: the record cleared and started afresh, the
+// random generator back at its first value with no sequence installed, and
+// every window's variables that outlive the window at their initial values.
+// Defined in helpers.cpp, the library `testrun` (tests of the forms layer
+// alone have no run to reset).
+void ResetRun();
 
 using ModalAction = std::function<void(QWidget *)>;
 // Which modal windows a watch takes; an empty filter takes every one.

@@ -5,6 +5,7 @@
 #include "app/MyMind.h"
 #include "app/Schema.h"
 #include "app/Schema2.h"
+#include "bench/Stend.h"
 #include "forms/Twips.h"
 #include "helpers.h"
 #include "model/Module1.h"
@@ -12,6 +13,7 @@
 #include <QRegularExpression>
 #include <QTest>
 #include <map>
+#include <memory>
 
 using namespace Module1;
 
@@ -41,11 +43,6 @@ class AdvertRunner
     testhelpers::ModalWatch watch_{[this](QWidget *w) { Run(static_cast<MyMind *>(w)); },
                                    testhelpers::Of<MyMind>};
 };
-
-void ResetModel()
-{
-    Module1::testing::ResetToStartUp();
-}
 
 void DoubleClicks(About &about, int count)
 {
@@ -95,10 +92,8 @@ class TestAbout : public QObject
   private slots:
     void init()
     {
-        ResetModel();
+        testhelpers::ResetRun();
         About::CurrentYear = [] { return 2026; };
-        MyMind::V = MyMind::Vars{};
-        testing::ClearRndSequence();
     }
 
     // ---- Layout -------------------------------------------------------------
@@ -273,6 +268,38 @@ class TestAbout : public QObject
             QCOMPARE(image.pixel(3, 1), first.pixel(3, 1));
         }
         QVERIFY(about.Image2[0]->Pixmap().toImage() != about.Image2[2]->Pixmap().toImage());
+    }
+
+    // Every picture a window shows loads from the resources: a missing or
+    // misnamed file would leave it empty without a word. The main window's
+    // picture is its icon.
+    void everyPictureLoads_data()
+    {
+        QTest::addColumn<QString>("window");
+        for (const char *window : {"Form1", "Stend", "Schema", "Schema2", "About"})
+            QTest::newRow(window) << window;
+    }
+    void everyPictureLoads()
+    {
+        QFETCH(QString, window);
+        std::unique_ptr<QWidget> w;
+        if (window == "Form1")
+            w = std::make_unique<Form1>();
+        else if (window == "Stend")
+            w = std::make_unique<Stend>();
+        else if (window == "Schema")
+            w = std::make_unique<Schema>();
+        else if (window == "Schema2")
+            w = std::make_unique<Schema2>();
+        else
+            w = std::make_unique<About>();
+        QStringList empty;
+        for (const forms::Picture *p : w->findChildren<forms::Picture *>())
+            if (p->Pixmap().isNull())
+                empty << QString("the picture at %1, %2 twips").arg(p->Left()).arg(p->Top());
+        if (window == "Form1" && w->windowIcon().availableSizes().isEmpty())
+            empty << "the icon";
+        QVERIFY2(empty.isEmpty(), qPrintable(window + ": not loaded: " + empty.join(", ")));
     }
 
     void schemaTexts()

@@ -19,13 +19,6 @@ using namespace Module1;
 namespace
 {
 
-void ResetModel()
-{
-    Module1::testing::ResetToStartUp();
-    testing::ClearRndSequence();
-    Stend::V = Stend::Vars{};
-}
-
 // A loaded bench, not shown.
 std::unique_ptr<Stend> LoadedBench()
 {
@@ -83,7 +76,7 @@ class TestBench : public QObject
 {
     Q_OBJECT
   private slots:
-    void init() { ResetModel(); }
+    void init() { testhelpers::ResetRun(); }
 
     // ---- Window and opening -------------------------------------------------
 
@@ -95,8 +88,8 @@ class TestBench : public QObject
         QCOMPARE(s->size(), QSize(770, 509));
         QCOMPARE(s->Image1->geometry(), QRect(32, 24, 706, 425));
         QVERIFY(s->Image1->hasMouseTracking());
-        QVERIFY(!s->Image2->Enabled());
-        QVERIFY(!s->Image3[0]->Enabled() && !s->Image3[1]->Enabled());
+        QVERIFY(s->Image2->PointerThrough());
+        QVERIFY(s->Image3[0]->PointerThrough() && s->Image3[1]->PointerThrough());
         QCOMPARE(s->Image2->Pixmap().size(), QSize(19, 24));
         QCOMPARE(s->Image3[0]->Pixmap().size(), QSize(18, 9));
         QCOMPARE(s->Image1->Pixmap().size(), QSize(706, 425));

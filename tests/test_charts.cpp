@@ -27,11 +27,6 @@ namespace
 const QRgb kYellow = qRgb(255, 255, 0), kBlue = qRgb(0, 0, 255), kRed = qRgb(255, 0, 0);
 const double kInf = std::numeric_limits<double>::infinity();
 
-void ResetModel()
-{
-    Module1::testing::ResetToStartUp();
-}
-
 QStringList Captions(std::initializer_list<const forms::Label *> labels)
 {
     QStringList out;
@@ -170,7 +165,7 @@ class TestCharts : public QObject
     void initTestCase() { userLocale_ = QLocale(); }
     void init()
     {
-        ResetModel();
+        testhelpers::ResetRun();
         QLocale::setDefault(QLocale::c());
     }
     void cleanup() { QLocale::setDefault(userLocale_); }
@@ -440,6 +435,32 @@ class TestCharts : public QObject
             QVERIFY2(start >= title->x(), qPrintable(title->Caption()));
             QVERIFY2(start <= sub->x() - 2, qPrintable(title->Caption()));
         }
+    }
+
+    // The widened blanks of a title belong to the label's font: a later
+    // change of the font's size, weight, slant or face keeps them.
+    void widenedBlanksOutlastFontChanges_data()
+    {
+        QTest::addColumn<QString>("change");
+        for (const char *change : {"size", "bold", "italic", "font"})
+            QTest::newRow(change) << QString(change);
+    }
+    void widenedBlanksOutlastFontChanges()
+    {
+        QFETCH(QString, change);
+        HH_Chrct hh;
+        forms::Label *title = hh.Label3[0];
+        const qreal widened = title->font().wordSpacing();
+        QVERIFY(widened > 0);
+        if (change == QLatin1String("size"))
+            title->SetFontSize(12);
+        else if (change == QLatin1String("bold"))
+            title->SetFontBold(false);
+        else if (change == QLatin1String("italic"))
+            title->SetFontItalic(false);
+        else
+            title->SetFont(forms::FontSpec{.name = "MS Serif", .size = 9.75});
+        QCOMPARE(title->font().wordSpacing(), widened);
     }
 
     // A subscript of an axis title stands right of its letter and reaches

@@ -88,7 +88,7 @@ class TestDialogs : public QObject
 {
     Q_OBJECT
   private slots:
-    void init() { Module1::testing::ResetToStartUp(); }
+    void init() { testhelpers::ResetRun(); }
 
     // ---- Sel_Data ----------------------------------------------------------
 

@@ -90,6 +90,8 @@ class TestForm1 : public QObject
 {
     Q_OBJECT
   private slots:
+    void init() { testhelpers::ResetRun(); }
+
     void startUpState()
     {
         Params = TransformerParams{};

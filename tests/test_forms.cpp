@@ -135,6 +135,29 @@ class TestForms : public QObject
         QCOMPARE(outer.ticks, 1);
     }
 
+    // A window's timer counts from the window's first paint: until then it
+    // never ticks, while a timer of no window, started with it, does.
+    void timerWaitsForTheFirstPaint()
+    {
+        Form form;
+        int ticks = 0;
+        bool paintedAtFirstTick = false;
+        auto *timer = new Timer(&form, 1);
+        timer->Tick = [&] {
+            if (ticks++ == 0)
+                paintedAtFirstTick = form.WasPainted();
+        };
+        int unownedTicks = 0;
+        Timer unowned(nullptr, 1);
+        unowned.Tick = [&] { ++unownedTicks; };
+        QTRY_VERIFY(unownedTicks >= 3);
+        QCOMPARE(ticks, 0);
+        form.show();
+        QTRY_VERIFY(ticks > 0);
+        QVERIFY(paintedAtFirstTick);
+        form.Unload();
+    }
+
     // The arguments reach the window's constructor as given: the log by
     // reference, the word moved in, and the owner as the window's parent.
     void openModalHandsItsArguments()
@@ -292,7 +315,7 @@ class TestForms : public QObject
         QCOMPARE(codes, expected);
     }
 
-    void disabledPictureLetsThePointerThrough()
+    void pictureLetsThePointerThrough()
     {
         Form form;
         form.SetClientSize(3000, 3000);
@@ -300,7 +323,7 @@ class TestForms : public QObject
         Picture knob(&form, 300, 300, 285, 360);
         const QPoint inside(25, 25);
         QCOMPARE(form.childAt(inside), static_cast<QWidget *>(&knob));
-        knob.SetEnabled(false);
+        knob.SetPointerThrough(true);
         QCOMPARE(form.childAt(inside), static_cast<QWidget *>(&panel));
     }
 

@@ -40,7 +40,7 @@ class TestHiDpi : public QObject
 {
     Q_OBJECT
   private slots:
-    void init() { Module1::testing::ResetToStartUp(); }
+    void init() { testhelpers::ResetRun(); }
 
     void surfaceHasTheScreensPixels()
     {

@@ -74,12 +74,7 @@ class TestKeys : public QObject
 {
     Q_OBJECT
   private slots:
-    void init()
-    {
-        Module1::testing::ResetToStartUp();
-        Module1::testing::ClearRndSequence();
-        Stend::V = Stend::Vars{};
-    }
+    void init() { testhelpers::ResetRun(); }
 
     void enterOnTheFocusedOkClicksIt_data()
     {

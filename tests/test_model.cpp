@@ -1,5 +1,6 @@
 // The transformer model: preset, limits, magnetizing branch, number texts,
 // scale series, rounding and the shared generator.
+#include "helpers.h"
 #include "model/Module1.h"
 
 #include <QTest>
@@ -16,11 +17,6 @@ using namespace Module1;
 namespace
 {
 
-void StartUp()
-{
-    Module1::testing::ResetToStartUp();
-}
-
 // The value rounded to 15 significant digits, as text, for comparisons.
 std::string Sig15(double x)
 {
@@ -35,7 +31,7 @@ class TestModel : public QObject
 {
     Q_OBJECT
   private slots:
-    void init() { StartUp(); }
+    void init() { testhelpers::ResetRun(); }
 
     void startValues()
     {

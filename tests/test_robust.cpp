@@ -1,12 +1,16 @@
 // Any nominal data that the technical-data dialog accepts: the bench and the
 // charts show numbers, never a non-number or an empty read-out, and every
 // chart finishes.
+#include "app/Tech_Data.h"
 #include "bench/Stend.h"
 #include "charts/HH_Chrct.h"
 #include "charts/KZ_Chrct.h"
 #include "charts/V_Chrct.h"
+#include "helpers.h"
 #include "model/Module1.h"
 
+#include <QMessageBox>
+#include <QPushButton>
 #include <QTest>
 #include <cmath>
 #include <random>
@@ -30,18 +34,46 @@ bool Garbage(const QString &text)
     return text.contains("inf", Qt::CaseInsensitive) || text.contains("nan", Qt::CaseInsensitive);
 }
 
-// A value the dialog accepts: magnitude from 1E-07 to 1E+07 (or 0 where 0 is
-// allowed), either sign, spread evenly over the decades.
-double Accepted(std::mt19937 &gen, bool zeroAllowed)
+// A value within the bounds of one of the dialog's boxes: either sign, spread
+// evenly over the decades from the least magnitude (where zero is taken, from
+// the reciprocal of the most) to the most, now and then a bound itself or zero
+// where zero is taken.
+double WithinBounds(std::mt19937 &gen, const Tech_Data::Bounds &bounds)
 {
-    std::uniform_real_distribution<double> decade(-7, 7);
+    const double lowest = bounds.least > 0 ? bounds.least : 1 / bounds.most;
+    std::uniform_real_distribution<double> decade(std::log10(lowest), std::log10(bounds.most));
     std::uniform_int_distribution<int> pick(0, 9);
     const int p = pick(gen);
-    if (zeroAllowed && p == 0)
+    if (bounds.least == 0 && p == 0)
         return 0;
-    // The bounds themselves now and then, else a value between them.
-    const double v = p == 8 ? 1e7 : p == 9 ? 1e-7 : std::pow(10.0, decade(gen));
+    const double v = p == 8 ? bounds.most : p == 9 ? lowest : std::pow(10.0, decade(gen));
     return p < 3 || p == 8 ? -v : v;
+}
+
+// Types data into the technical-data dialog and presses its "OK"; the text of
+// the refusal where the dialog does not take them, else empty.
+QString EnterThroughTheDialog(std::mt19937 &gen)
+{
+    SelectType(TypeArbitrary);
+    Tech_Data dialog;
+    dialog.Form_Load();
+    const auto boxes = dialog.Boxes();
+    for (std::size_t row = 0; row < boxes.size(); ++row) {
+        const double value = WithinBounds(gen, Tech_Data::RowBounds(row));
+        boxes[row]->SetText(QString::number(value, 'g', 17));
+    }
+    QString refusal;
+    const testhelpers::ModalWatch answer(
+        [&](QWidget *w) {
+            auto *box = static_cast<QMessageBox *>(w);
+            refusal = box->text();
+            box->button(QMessageBox::Ok)->click();
+        },
+        testhelpers::Of<QMessageBox>);
+    dialog.Command1_Click();
+    if (refusal.isEmpty() && !dialog.IsUnloaded())
+        refusal = QStringLiteral("the dialog stayed open");
+    return refusal;
 }
 
 } // namespace
@@ -54,16 +86,8 @@ class TestRobust : public QObject
     {
         std::mt19937 gen(2026);
         for (int run = 0; run < 300; ++run) {
-            testing::ResetToStartUp();
-            SelectType(TypeArbitrary);
-            Params.U1h = Accepted(gen, false);
-            Params.fr = Accepted(gen, true);
-            Params.I1h = Accepted(gen, true);
-            Params.I2h = Accepted(gen, false);
-            Params.w1 = Accepted(gen, true);
-            Params.w2 = Accepted(gen, false);
-            Params.U2xx = Accepted(gen, true);
-            Params.uk = Accepted(gen, false);
+            testhelpers::ResetRun();
+            const QString refusal = EnterThroughTheDialog(gen);
             const QString data = QString("U1h %1 fr %2 I1h %3 I2h %4 w1 %5 w2 %6 U2xx %7 uk %8")
                                      .arg(Params.U1h)
                                      .arg(Params.fr)
@@ -73,6 +97,7 @@ class TestRobust : public QObject
                                      .arg(Params.w2)
                                      .arg(Params.U2xx)
                                      .arg(Params.uk);
+            QVERIFY2(refusal.isEmpty(), qPrintable(data + ": " + refusal));
             {
                 Stend bench;
                 bench.Form_Load();

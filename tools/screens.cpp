@@ -19,11 +19,18 @@ int main(int argc, char *argv[])
         return 2;
     }
     const QString dir = QString::fromLocal8Bit(argv[1]);
-    QDir().mkpath(dir);
+    if (!QDir().mkpath(dir)) {
+        std::fprintf(stderr, "screens: cannot create the folder %s\n", qPrintable(dir));
+        return 1;
+    }
     RenderMainWindow(dir);
     RenderBench(dir);
     RenderCharts(dir);
     RenderDialogs(dir);
     RenderAbout(dir);
+    if (const int failed = UnwrittenScreens()) {
+        std::fprintf(stderr, "screens: %d pictures not written\n", failed);
+        return 1;
+    }
     return 0;
 }

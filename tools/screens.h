@@ -11,6 +11,9 @@ void SaveScreen(QWidget *window, const QString &dir, const QString &name);
 // The same for a picture already taken (for example a window with a popup).
 void SaveScreenImage(const QImage &client, const QString &caption, const QString &dir,
                      const QString &name, bool closeButton = true);
+// How many pictures could not be written so far (each one is reported on
+// stderr as it fails).
+int UnwrittenScreens();
 // Shows a window without a modal loop and lets it paint.
 void ShowForScreen(QWidget *window);
 

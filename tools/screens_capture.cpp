@@ -18,6 +18,8 @@ void ShowForScreen(QWidget *window)
 
 namespace
 {
+int unwritten = 0;
+
 // A picture of the window's pixels plus a frame, at the client picture's
 // device pixel ratio (2 on a screen at scale 2); painters draw in window pixels.
 QImage Canvas(const QImage &client, int left, int top, int right, int bottom)
@@ -32,12 +34,19 @@ QImage Canvas(const QImage &client, int left, int top, int right, int bottom)
 void WriteScreen(const QImage &image, const QString &dir, const QString &name)
 {
     const QString path = QDir(dir).filePath(name);
-    if (!image.save(path))
-        std::fprintf(stderr, "cannot write %s\n", qPrintable(path));
-    else
+    if (image.save(path)) {
         std::printf("%s\n", qPrintable(path));
+    } else {
+        std::fprintf(stderr, "screens: cannot write %s\n", qPrintable(path));
+        ++unwritten;
+    }
 }
 } // namespace
+
+int UnwrittenScreens()
+{
+    return unwritten;
+}
 
 void SaveScreenImage(const QImage &client, const QString &caption, const QString &dir,
                      const QString &name, bool closeButton)
