@@ -82,6 +82,22 @@ Places PlacesOf(About &w)
             {"Label13", w.Label13}};
 }
 
+// A window of this file's tables, built by its class name.
+std::unique_ptr<QWidget> MakeWindow(const QString &name)
+{
+    if (name == "Form1")
+        return std::make_unique<Form1>();
+    if (name == "Stend")
+        return std::make_unique<Stend>();
+    if (name == "Schema")
+        return std::make_unique<Schema>();
+    if (name == "Schema2")
+        return std::make_unique<Schema2>();
+    if (name == "About")
+        return std::make_unique<About>();
+    return std::make_unique<MyMind>();
+}
+
 using testhelpers::StackIndex;
 
 } // namespace
@@ -203,15 +219,7 @@ class TestAbout : public QObject
         QFETCH(QString, window);
         QFETCH(QString, caption);
         QFETCH(QRect, twips);
-        std::unique_ptr<forms::Form> w;
-        if (window == "Schema")
-            w = std::make_unique<Schema>();
-        else if (window == "Schema2")
-            w = std::make_unique<Schema2>();
-        else if (window == "About")
-            w = std::make_unique<About>();
-        else
-            w = std::make_unique<MyMind>();
+        const std::unique_ptr<QWidget> w = MakeWindow(window);
         QCOMPARE(w->windowTitle(), caption);
         QCOMPARE(w->geometry(), forms::PxRect(twips.x(), twips.y(), twips.width(), twips.height()));
         QCOMPARE(w->minimumSize(), w->maximumSize());
@@ -282,17 +290,7 @@ class TestAbout : public QObject
     void everyPictureLoads()
     {
         QFETCH(QString, window);
-        std::unique_ptr<QWidget> w;
-        if (window == "Form1")
-            w = std::make_unique<Form1>();
-        else if (window == "Stend")
-            w = std::make_unique<Stend>();
-        else if (window == "Schema")
-            w = std::make_unique<Schema>();
-        else if (window == "Schema2")
-            w = std::make_unique<Schema2>();
-        else
-            w = std::make_unique<About>();
+        const std::unique_ptr<QWidget> w = MakeWindow(window);
         QStringList empty;
         for (const forms::Picture *p : w->findChildren<forms::Picture *>())
             if (p->Pixmap().isNull())
